@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs to build, test and run.
+# Packages already present are skipped; nothing is installed when all are there.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ ninja-build pkg-config git
+  qt6-base-dev qt6-multimedia-dev
+  libx11-dev libxtst-dev libxkbcommon-dev
+  libgtest-dev libgmock-dev
+  # fuzzing (clang's libFuzzer)
+  clang libclang-rt-14-dev
+  # run and test
+  xvfb xdotool x11-xkb-utils x11-utils imagemagick poppler-utils
+  qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
+  fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+)
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "bootstrap: this system has no apt/dpkg. The project is set up for Debian 12;" >&2
+  echo "bootstrap: install the equivalents of these packages by hand: ${packages[*]}" >&2
+  exit 1
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "bootstrap: all packages present"
+  exit 0
+fi
+
+echo "bootstrap: installing ${missing[*]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "bootstrap: not root and no sudo; run as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

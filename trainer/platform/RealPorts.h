@@ -1,0 +1,98 @@
+#pragma once
+
+// The real services: Qt, X11 and the file system. Where a service is missing
+// (no X11, no audio device, no printer) each one falls back to something
+// harmless instead of failing.
+
+#include "Ports.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
+#include <random>
+
+class QSoundEffect;
+
+namespace fingrel {
+
+class QtSound final : public SoundPort {
+public:
+    QtSound();
+    ~QtSound() override;
+    void playCue(const QString& name) override;
+    void beep() override;
+
+private:
+    QSoundEffect* effectFor(const QString& source);
+    QHash<QString, QSoundEffect*> effects_; // loaded on first use
+    QSoundEffect* playing_ = nullptr;
+};
+
+// Locks the XKB group of the "ru" or "us" layout from the server's layout list.
+class X11KeyboardLayout final : public KeyboardLayoutPort {
+public:
+    bool activate(std::uint32_t layout) override;
+};
+
+// Moves the pointer and clicks with XTest; without XTest (or X11) it sends a
+// press and release to the widget under the cursor instead.
+class X11Pointer final : public PointerPort {
+public:
+    void setCursorPos(QPoint pixels) override;
+    void leftClick(std::int32_t data, std::int32_t extraInfo) override;
+};
+
+class QtMessagePump final : public MessagePumpPort {
+public:
+    void processPending() override;
+};
+
+class QtScreen final : public ScreenPort {
+public:
+    QSizeF sizeTwips() const override;
+};
+
+// Prints the collected lines on one page. With no printer installed the page is
+// written as a PDF file into the user's documents folder, so nothing is lost.
+class QtPrinter final : public PrinterPort {
+public:
+    void setPaperSize(int code) override;
+    void printLine(const QString& line) override;
+    void finish() override;
+
+    // For tests and the fallback: print the page into this PDF file.
+    void setPdfOutput(const QString& path) { pdfPath_ = path; }
+    // Where the fallback PDF went, once finish() wrote one.
+    QString writtenPdf() const { return writtenPdf_; }
+
+private:
+    int paperCode_ = 0;
+    QStringList lines_;
+    QString pdfPath_;
+    QString writtenPdf_;
+};
+
+class SystemClock final : public ClockPort {
+public:
+    QDateTime now() const override;
+};
+
+class StdRandom final : public RandomPort {
+public:
+    void seed(std::uint32_t seed) override { engine_.seed(seed); }
+    double next() override;
+
+private:
+    std::mt19937 engine_{0};
+};
+
+class QtProgram final : public ProgramPort {
+public:
+    void end() override;
+};
+
+// Folder and file name of the fallback printout.
+QString fallbackPrintoutPath(const QDateTime& when);
+
+} // namespace fingrel

@@ -1,0 +1,68 @@
+#include "QtPrinters.h"
+#include "RealPorts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace fingrel;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString runTool(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(Printer, WritesAnA5PageWhoseCyrillicTextReadsBack) {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_FAIL() << "pdftotext is missing: run scripts/bootstrap.sh";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(u"page.pdf"_s);
+
+    QtPrinter printer;
+    printer.setPdfOutput(pdf);
+    printer.setPaperSize(PrinterPort::kPaperA5);
+    printer.printLine(u"Результаты работы"_s);
+    printer.printLine(u"Иванов Ру2 45"_s);
+    printer.finish();
+
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(printer.writtenPdf(), pdf);
+    const QString text = runTool(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_TRUE(text.contains(u"Результаты работы"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Иванов Ру2 45"_s)) << text.toStdString();
+    // The first line comes before the second.
+    EXPECT_LT(text.indexOf(u"Результаты"_s), text.indexOf(u"Иванов"_s));
+
+    const QString info = runTool(u"pdfinfo"_s, {pdf});
+    // A5 is 148 x 210 mm, 419.53 x 595.28 pt.
+    EXPECT_TRUE(info.contains(u"(A5)"_s) || info.contains(u"419.5"_s)) << info.toStdString();
+}
+
+TEST(Printer, NothingPrintedMeansNoPage) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"none.pdf"_s);
+    QtPrinter printer;
+    printer.setPdfOutput(pdf);
+    printer.finish();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(Printer, FallbackPrintoutGoesToTheDocumentsFolder) {
+    const QString path = fallbackPrintoutPath(QDateTime(QDate(2009, 3, 5), QTime(10, 30, 5)));
+    EXPECT_TRUE(path.endsWith(u"-2009-03-05-103005.pdf"_s)) << path.toStdString();
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_TRUE(path.startsWith(docs.isEmpty() ? QDir::homePath() : docs)) << path.toStdString();
+}
