@@ -1,0 +1,25 @@
+#include "ScreenWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace fingrel {
+
+ScreenWindow::ScreenWindow(const QString& objectName, QWidget* parent) : QWidget(parent) {
+    setObjectName(objectName);
+    // A Qt::Tool window has no taskbar entry; it also does not count for quitting
+    // on the last window, so the program ends explicitly.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void ScreenWindow::showScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    show();
+    raise();
+    activateWindow();
+    activate();
+}
+
+} // namespace fingrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace fingrel {
+
+// Base of every trainer window: borderless, full-screen, no taskbar entry. The
+// program object shows it with showScreen(), which brings it to the front and
+// runs its activation handler (window-manager activation is not relied on).
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScreenWindow(const QString& objectName, QWidget* parent = nullptr);
+
+    // Lays the window out from the screen size and runs the screen's activation
+    // steps. Called every time the window is shown.
+    virtual void activate() = 0;
+
+    // Raises the window over the others, full screen, then activates it.
+    void showScreen();
+};
+
+} // namespace fingrel
