@@ -1,0 +1,266 @@
+#include "KeyInput.h"
+
+#include <QKeyEvent>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+#include <utility>
+
+namespace fingrel {
+
+namespace {
+
+// Windows virtual-key codes used below.
+enum Vk : int {
+    VkBack = 8, VkTab = 9, VkReturn = 13, VkShift = 16, VkControl = 17, VkMenu = 18, VkPause = 19,
+    VkCapital = 20, VkEscape = 27, VkSpace = 32, VkPrior = 33, VkNext = 34, VkEnd = 35, VkHome = 36,
+    VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40, VkSnapshot = 44, VkInsert = 45, VkDelete = 46,
+    Vk0 = 48, VkA = 65, VkLWin = 91, VkRWin = 92, VkApps = 93, VkNumpad0 = 96, VkMultiply = 106,
+    VkAdd = 107, VkSubtract = 109, VkDecimal = 110, VkDivide = 111, VkF1 = 112, VkNumLock = 144,
+    VkScroll = 145, VkOem1 = 186, VkOemPlus = 187, VkOemComma = 188, VkOemMinus = 189, VkOemPeriod = 190,
+    VkOem2 = 191, VkOem3 = 192, VkOem4 = 219, VkOem5 = 220, VkOem6 = 221, VkOem7 = 222, VkOem102 = 226,
+};
+
+// Linux input key codes (an X11 key code is this plus 8) of the keys whose
+// virtual-key code does not depend on Num Lock, indexed by that code.
+constexpr std::array<int, 128> kEvdevToVk = [] {
+    std::array<int, 128> t{};
+    t[1] = VkEscape;
+    for (int i = 0; i < 9; ++i)
+        t[2 + i] = Vk0 + 1 + i; // 1..9
+    t[11] = Vk0;
+    t[12] = VkOemMinus;
+    t[13] = VkOemPlus;
+    t[14] = VkBack;
+    t[15] = VkTab;
+    constexpr const char* row1 = "QWERTYUIOP";
+    for (int i = 0; i < 10; ++i)
+        t[16 + i] = row1[i];
+    t[26] = VkOem4;
+    t[27] = VkOem6;
+    t[28] = VkReturn;
+    t[29] = VkControl;
+    constexpr const char* row2 = "ASDFGHJKL";
+    for (int i = 0; i < 9; ++i)
+        t[30 + i] = row2[i];
+    t[39] = VkOem1;
+    t[40] = VkOem7;
+    t[41] = VkOem3;
+    t[42] = VkShift;
+    t[43] = VkOem5;
+    constexpr const char* row3 = "ZXCVBNM";
+    for (int i = 0; i < 7; ++i)
+        t[44 + i] = row3[i];
+    t[51] = VkOemComma;
+    t[52] = VkOemPeriod;
+    t[53] = VkOem2;
+    t[54] = VkShift;
+    t[55] = VkMultiply;
+    t[56] = VkMenu;
+    t[57] = VkSpace;
+    t[58] = VkCapital;
+    for (int i = 0; i < 10; ++i)
+        t[59 + i] = VkF1 + i; // F1..F10
+    t[69] = VkNumLock;
+    t[70] = VkScroll;
+    t[74] = VkSubtract;
+    t[78] = VkAdd;
+    t[86] = VkOem102;
+    t[87] = VkF1 + 10; // F11
+    t[88] = VkF1 + 11; // F12
+    t[96] = VkReturn;  // keypad Enter
+    t[97] = VkControl;
+    t[98] = VkDivide;
+    t[99] = VkSnapshot;
+    t[100] = VkMenu; // right Alt
+    t[102] = VkHome;
+    t[103] = VkUp;
+    t[104] = VkPrior;
+    t[105] = VkLeft;
+    t[106] = VkRight;
+    t[107] = VkEnd;
+    t[108] = VkDown;
+    t[109] = VkNext;
+    t[110] = VkInsert;
+    t[111] = VkDelete;
+    t[119] = VkPause;
+    t[125] = VkLWin;
+    t[126] = VkRWin;
+    t[127] = VkApps;
+    return t;
+}();
+
+// The keypad's digit keys (Linux codes 71..83): with Num Lock on they type
+// digits, otherwise they move the cursor.
+bool isKeypadDigitKey(int evdev) { return evdev >= 71 && evdev <= 83 && evdev != 74 && evdev != 78; }
+
+// The main block's key of a character on the US layout, shifted or not.
+int vkOfUsCharacter(char32_t c) {
+    if (c >= U'a' && c <= U'z')
+        return VkA + static_cast<int>(c - U'a');
+    if (c >= U'A' && c <= U'Z')
+        return VkA + static_cast<int>(c - U'A');
+    if (c >= U'0' && c <= U'9')
+        return Vk0 + static_cast<int>(c - U'0');
+    switch (c) {
+    case U')': return Vk0;
+    case U'!': return Vk0 + 1;
+    case U'@': return Vk0 + 2;
+    case U'#': return Vk0 + 3;
+    case U'$': return Vk0 + 4;
+    case U'%': return Vk0 + 5;
+    case U'^': return Vk0 + 6;
+    case U'&': return Vk0 + 7;
+    case U'*': return Vk0 + 8;
+    case U'(': return Vk0 + 9;
+    case U';': case U':': return VkOem1;
+    case U'=': case U'+': return VkOemPlus;
+    case U',': case U'<': return VkOemComma;
+    case U'-': case U'_': return VkOemMinus;
+    case U'.': case U'>': return VkOemPeriod;
+    case U'/': case U'?': return VkOem2;
+    case U'`': case U'~': return VkOem3;
+    case U'[': case U'{': return VkOem4;
+    case U'\\': case U'|': return VkOem5;
+    case U']': case U'}': return VkOem6;
+    case U'\'': case U'"': return VkOem7;
+    case U' ': return VkSpace;
+    default: return 0;
+    }
+}
+
+// The key that types a Cyrillic letter on the Russian layout, by the letter's
+// US counterpart on that key.
+int vkOfRussianLetter(char32_t upper) {
+    static constexpr std::pair<char16_t, char> kKeys[] = {
+        {u'Й', 'q'}, {u'Ц', 'w'}, {u'У', 'e'}, {u'К', 'r'}, {u'Е', 't'}, {u'Н', 'y'}, {u'Г', 'u'},
+        {u'Ш', 'i'}, {u'Щ', 'o'}, {u'З', 'p'}, {u'Х', '['}, {u'Ъ', ']'}, {u'Ф', 'a'}, {u'Ы', 's'},
+        {u'В', 'd'}, {u'А', 'f'}, {u'П', 'g'}, {u'Р', 'h'}, {u'О', 'j'}, {u'Л', 'k'}, {u'Д', 'l'},
+        {u'Ж', ';'}, {u'Э', '\''}, {u'Я', 'z'}, {u'Ч', 'x'}, {u'С', 'c'}, {u'М', 'v'}, {u'И', 'b'},
+        {u'Т', 'n'}, {u'Ь', 'm'}, {u'Б', ','}, {u'Ю', '.'}, {u'Ё', '`'}, {u'№', '3'},
+    };
+    for (const auto& [letter, us] : kKeys)
+        if (letter == upper)
+            return vkOfUsCharacter(static_cast<char32_t>(us));
+    return 0;
+}
+
+int vkOfKeypadKey(int qtKey) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return VkNumpad0 + (qtKey - Qt::Key_0);
+    switch (qtKey) {
+    case Qt::Key_Asterisk: return VkMultiply;
+    case Qt::Key_Plus: return VkAdd;
+    case Qt::Key_Minus: return VkSubtract;
+    case Qt::Key_Period: case Qt::Key_Comma: return VkDecimal;
+    case Qt::Key_Slash: return VkDivide;
+    default: return 0;
+    }
+}
+
+int vkOfQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (modifiers.testFlag(Qt::KeypadModifier)) {
+        if (const int vk = vkOfKeypadKey(qtKey))
+            return vk;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return VkF1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return VkBack;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return VkTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return VkReturn;
+    case Qt::Key_Shift: return VkShift;
+    case Qt::Key_Control: return VkControl;
+    case Qt::Key_Alt: case Qt::Key_AltGr: return VkMenu;
+    case Qt::Key_Pause: return VkPause;
+    case Qt::Key_CapsLock: return VkCapital;
+    case Qt::Key_Escape: return VkEscape;
+    case Qt::Key_PageUp: return VkPrior;
+    case Qt::Key_PageDown: return VkNext;
+    case Qt::Key_End: return VkEnd;
+    case Qt::Key_Home: return VkHome;
+    case Qt::Key_Left: return VkLeft;
+    case Qt::Key_Up: return VkUp;
+    case Qt::Key_Right: return VkRight;
+    case Qt::Key_Down: return VkDown;
+    case Qt::Key_Print: return VkSnapshot;
+    case Qt::Key_Insert: return VkInsert;
+    case Qt::Key_Delete: return VkDelete;
+    case Qt::Key_Super_L: case Qt::Key_Meta: return VkLWin;
+    case Qt::Key_Super_R: return VkRWin;
+    case Qt::Key_Menu: return VkApps;
+    case Qt::Key_NumLock: return VkNumLock;
+    case Qt::Key_ScrollLock: return VkScroll;
+    default: break;
+    }
+    if (qtKey > 0 && qtKey < 0x10000) {
+        const char32_t c = QChar::toUpper(static_cast<char32_t>(qtKey));
+        if (const int vk = vkOfRussianLetter(c))
+            return vk;
+        return vkOfUsCharacter(c);
+    }
+    return 0;
+}
+
+constexpr int kX11KeycodeOffset = 8;
+
+int vkOfNativeScanCode(quint32 scanCode, int qtKey, Qt::KeyboardModifiers modifiers) {
+    const int evdev = static_cast<int>(scanCode) - kX11KeycodeOffset;
+    if (evdev < 0 || evdev >= static_cast<int>(kEvdevToVk.size()))
+        return 0;
+    if (isKeypadDigitKey(evdev)) {
+        // Which of its two meanings the key has depends on Num Lock, which the
+        // toolkit has already applied to key().
+        if (const int vk = vkOfKeypadKey(qtKey))
+            return vk;
+        return vkOfQtKey(qtKey, modifiers & ~Qt::KeypadModifier);
+    }
+    return kEvdevToVk[static_cast<std::size_t>(evdev)];
+}
+
+} // namespace
+
+int virtualKeyCode(const QKeyEvent& event) {
+    if (event.nativeScanCode() != 0)
+        return vkOfNativeScanCode(event.nativeScanCode(), event.key(), event.modifiers());
+    return vkOfQtKey(event.key(), event.modifiers());
+}
+
+std::optional<std::uint8_t> charCode1251(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = encode1251(text);
+    if (!bytes || bytes->size() != 1)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(bytes->at(0));
+}
+
+std::optional<std::uint8_t> toCp1251(QChar c) {
+    const std::optional<QByteArray> bytes = encode1251(QString(c));
+    if (!bytes || bytes->size() != 1)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(bytes->at(0));
+}
+
+QChar fromCp1251(std::uint8_t code) {
+    const char byte = static_cast<char>(code);
+    const QString text = decode1251(QByteArrayView(&byte, 1));
+    return text.isEmpty() ? QChar() : text.at(0);
+}
+
+std::optional<QByteArray> encode1251(const QString& text) {
+    QStringEncoder encoder("windows-1251");
+    QByteArray bytes = encoder.encode(text);
+    if (!encoder.isValid() || encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+QString decode1251(QByteArrayView bytes) {
+    QStringDecoder decoder("windows-1251");
+    return decoder.decode(bytes);
+}
+
+} // namespace fingrel

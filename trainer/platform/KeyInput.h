@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QChar>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+namespace fingrel {
+
+// The key-event adapter: what the trainer's filters and checks need of a key
+// event is the Windows virtual-key code of the physical key and the
+// Windows-1251 code of the character it typed.
+
+// Virtual-key code of the physical key, the same under every layout: the
+// Russian layout's "ф" key is 65 ('A'), the /? key 191. Taken from the native
+// scan code when the event has one (X11), otherwise from key(), where a
+// Cyrillic letter's upper-case code point stands for its key on the Russian
+// layout. 0 when the key is unknown.
+int virtualKeyCode(const QKeyEvent& event);
+
+// Windows-1251 code of the event's text (one character); nullopt when there is
+// no text or it has no 1251 code.
+std::optional<std::uint8_t> charCode1251(const QKeyEvent& event);
+
+std::optional<std::uint8_t> toCp1251(QChar c);
+QChar fromCp1251(std::uint8_t code);
+// nullopt when any character has no 1251 code.
+std::optional<QByteArray> encode1251(const QString& text);
+QString decode1251(QByteArrayView bytes);
+
+} // namespace fingrel
