@@ -8,7 +8,7 @@ packages=(
   cmake g++ ninja-build pkg-config git
   qt6-base-dev qt6-multimedia-dev
   libx11-dev libxtst-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libsodium-dev
   # fuzzing (clang's libFuzzer)
   clang libclang-rt-14-dev
   # run and test

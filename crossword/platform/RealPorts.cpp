@@ -1,0 +1,108 @@
+#include "RealPorts.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace crossword {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QString settingsKey() { return u"editor/passwordHash"_s; }
+
+} // namespace
+
+std::optional<QString> QtFileDialogs::chooseFileToOpen(QWidget* parent, const QString& filter) {
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+std::optional<QString> QtFileDialogs::chooseFileToSave(QWidget* parent, const QString& filter) {
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+std::optional<QString> QtInputBox::askSecret(QWidget* parent, const QString& title, const QString& prompt,
+                                             QPoint topLeftTwips) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setTextValue(QString());
+    dialog.move(topLeftTwips / kTwipsPerPixel);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+bool DesktopShell::openDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+bool DesktopShell::canOpen(const QString& path) const {
+    const QString mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    if (mime.isEmpty() || mime == u"application/octet-stream"_s)
+        return false;
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        const QStringList entries = dir.entryList({u"*.desktop"_s}, QDir::Files);
+        for (const QString& entry : entries) {
+            QFile file(dir.filePath(entry));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            while (!file.atEnd()) {
+                const QString line = QString::fromUtf8(file.readLine()).trimmed();
+                if (line.startsWith(u"MimeType="_s) &&
+                    line.mid(9).split(u';', Qt::SkipEmptyParts).contains(mime))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+void QtMessages::showMessage(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text);
+}
+
+QDate SystemDate::today() const { return QDate::currentDate(); }
+
+std::optional<QString> SettingsPasswordStore::editorPasswordHash() const {
+    const QSettings settings(u"crossword"_s, u"crossword"_s);
+    const QString hash = settings.value(settingsKey()).toString();
+    if (hash.isEmpty())
+        return std::nullopt;
+    return hash;
+}
+
+bool SettingsPasswordStore::storeEditorPasswordHash(const QString& hash) {
+    QSettings settings(u"crossword"_s, u"crossword"_s);
+    settings.setValue(settingsKey(), hash);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+} // namespace crossword

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Ports.h"
+
+#include <QString>
+
+namespace crossword {
+
+class QtFileDialogs final : public FileDialogPort {
+public:
+    std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) override;
+    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter) override;
+};
+
+class QtInputBox final : public InputBoxPort {
+public:
+    std::optional<QString> askSecret(QWidget* parent, const QString& title, const QString& prompt,
+                                     QPoint topLeftTwips) override;
+};
+
+// Opens files through the desktop's default handlers. canOpen looks for an
+// installed application (.desktop file) that declares the file's MIME type.
+class DesktopShell final : public ShellPort {
+public:
+    bool openDocument(const QString& path) override;
+    bool canOpen(const QString& path) const override;
+};
+
+class QtMessages final : public MessagePort {
+public:
+    void showMessage(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+class SystemDate final : public DatePort {
+public:
+    QDate today() const override;
+};
+
+// The program's settings file (QSettings, organisation and application
+// "crossword"), key "editor/passwordHash".
+class SettingsPasswordStore final : public PasswordStorePort {
+public:
+    std::optional<QString> editorPasswordHash() const override;
+    bool storeEditorPasswordHash(const QString& hash) override;
+};
+
+} // namespace crossword

@@ -1,0 +1,114 @@
+#pragma once
+
+// Scripted fakes of the crossword ports: each answers from a queue the test
+// fills and records what it was asked.
+
+#include "Ports.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace crossword::testing {
+
+class FakeFileDialogs final : public FileDialogPort {
+public:
+    // Answers in order; an empty queue answers "cancelled".
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    QStringList openFilters;
+    QStringList saveFilters;
+
+    std::optional<QString> chooseFileToOpen(QWidget*, const QString& filter) override {
+        openFilters << filter;
+        return next(openAnswers);
+    }
+    std::optional<QString> chooseFileToSave(QWidget*, const QString& filter) override {
+        saveFilters << filter;
+        return next(saveAnswers);
+    }
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class FakeInputBox final : public InputBoxPort {
+public:
+    struct Question {
+        QString title;
+        QString prompt;
+        QPoint topLeftTwips;
+    };
+    std::deque<std::optional<QString>> answers;
+    std::vector<Question> questions;
+
+    std::optional<QString> askSecret(QWidget*, const QString& title, const QString& prompt,
+                                     QPoint topLeftTwips) override {
+        questions.push_back({title, prompt, topLeftTwips});
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class FakeShell final : public ShellPort {
+public:
+    QStringList opened;
+    QStringList openable; // file names (without folder) the desktop has a program for
+    bool accept = true;
+
+    bool openDocument(const QString& path) override {
+        opened << path;
+        return accept;
+    }
+    bool canOpen(const QString& path) const override {
+        for (const QString& name : openable)
+            if (path.endsWith(name))
+                return true;
+        return false;
+    }
+};
+
+class FakeMessages final : public MessagePort {
+public:
+    QStringList texts;
+    void showMessage(QWidget*, const QString&, const QString& text) override { texts << text; }
+};
+
+class FakeDate final : public DatePort {
+public:
+    QDate date{2026, 3, 9};
+    QDate today() const override { return date; }
+};
+
+class FakePasswordStore final : public PasswordStorePort {
+public:
+    std::optional<QString> hash;
+    std::optional<QString> editorPasswordHash() const override { return hash; }
+    bool storeEditorPasswordHash(const QString& h) override {
+        hash = h;
+        return true;
+    }
+};
+
+struct FakeCrosswordPorts {
+    FakeFileDialogs dialogs;
+    FakeInputBox inputBox;
+    FakeShell shell;
+    FakeMessages messages;
+    FakeDate date;
+    FakePasswordStore passwords;
+
+    CrosswordPorts ports() { return {dialogs, inputBox, shell, messages, date, passwords}; }
+};
+
+} // namespace crossword::testing
