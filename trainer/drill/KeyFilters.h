@@ -20,20 +20,24 @@ enum class FilterScreen { Title, Ru1, Ru2, Ru3, Ru4, En1, En2, En3 };
 FilterScreen filterScreenFor(LevelId level);
 
 struct FilterResult {
-    std::uint8_t charCode = 0;           // Windows-1251 code after the filter; 0 = dropped
-    std::optional<std::uint32_t> layout; // kLayoutRussian / kLayoutEnglishUS to activate, when the mapping ran
-    std::optional<QString> diagnostic;   // Анг2 only: the new caption of its Label1 ("<keyCodeDown>  <mapped>")
+    // Windows-1251 code after the filter; 0 = dropped.
+    std::uint8_t charCode = 0;
+    // kLayoutRussian / kLayoutEnglishUS to activate, when the mapping ran.
+    std::optional<std::uint32_t> layout;
+    // Анг2 only: the new caption of its Label1 ("<keyCodeDown>  <mapped>").
+    std::optional<QString> diagnostic;
 };
 
 // Runs the screen's filter on one typed character (a Windows-1251 code) and the
 // key code of the KeyDown that produced it. Pure: activates no layout itself.
 // Writes state.mappedChar as the mapping procedures do.
-FilterResult filterKeyPress(FilterScreen screen, std::uint8_t charCode, Int16 keyCodeDown, TrainerState& state);
+FilterResult filterKeyPress(FilterScreen screen, std::uint8_t charCode, Int16 keyCodeDown,
+                            TrainerState& state);
 
 // filterKeyPress, then activates result.layout through the port when it is
 // set. A failed switch changes nothing: the character is mapped anyway.
-FilterResult applyKeyFilter(FilterScreen screen, std::uint8_t charCode, Int16 keyCodeDown, TrainerState& state,
-                            KeyboardLayoutPort& layout);
+FilterResult applyKeyFilter(FilterScreen screen, std::uint8_t charCode, Int16 keyCodeDown,
+                            TrainerState& state, KeyboardLayoutPort& layout);
 
 // The Russian character on the US key that typed state.mappedChar; reads
 // state.lastKeyCode for the keys whose meaning differs between the layouts.

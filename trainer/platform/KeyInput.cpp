@@ -12,6 +12,7 @@ namespace fingrel {
 namespace {
 
 // Windows virtual-key codes used below.
+// clang-format off
 enum Vk : int {
     VkBack = 8, VkTab = 9, VkReturn = 13, VkShift = 16, VkControl = 17, VkMenu = 18, VkPause = 19,
     VkCapital = 20, VkEscape = 27, VkSpace = 32, VkPrior = 33, VkNext = 34, VkEnd = 35, VkHome = 36,
@@ -21,6 +22,7 @@ enum Vk : int {
     VkScroll = 145, VkOem1 = 186, VkOemPlus = 187, VkOemComma = 188, VkOemMinus = 189, VkOemPeriod = 190,
     VkOem2 = 191, VkOem3 = 192, VkOem4 = 219, VkOem5 = 220, VkOem6 = 221, VkOem7 = 222, VkOem102 = 226,
 };
+// clang-format on
 
 // Linux input key codes (an X11 key code is this plus 8) of the keys whose
 // virtual-key code does not depend on Num Lock, indexed by that code.
@@ -93,7 +95,9 @@ constexpr std::array<int, 128> kEvdevToVk = [] {
 
 // The keypad's digit keys (Linux codes 71..83): with Num Lock on they type
 // digits, otherwise they move the cursor.
-bool isKeypadDigitKey(int evdev) { return evdev >= 71 && evdev <= 83 && evdev != 74 && evdev != 78; }
+bool isKeypadDigitKey(int evdev) {
+    return evdev >= 71 && evdev <= 83 && evdev != 74 && evdev != 78;
+}
 
 // The main block's key of a character on the US layout, shifted or not.
 int vkOfUsCharacter(char32_t c) {
@@ -103,42 +107,32 @@ int vkOfUsCharacter(char32_t c) {
         return VkA + static_cast<int>(c - U'A');
     if (c >= U'0' && c <= U'9')
         return Vk0 + static_cast<int>(c - U'0');
-    switch (c) {
-    case U')': return Vk0;
-    case U'!': return Vk0 + 1;
-    case U'@': return Vk0 + 2;
-    case U'#': return Vk0 + 3;
-    case U'$': return Vk0 + 4;
-    case U'%': return Vk0 + 5;
-    case U'^': return Vk0 + 6;
-    case U'&': return Vk0 + 7;
-    case U'*': return Vk0 + 8;
-    case U'(': return Vk0 + 9;
-    case U';': case U':': return VkOem1;
-    case U'=': case U'+': return VkOemPlus;
-    case U',': case U'<': return VkOemComma;
-    case U'-': case U'_': return VkOemMinus;
-    case U'.': case U'>': return VkOemPeriod;
-    case U'/': case U'?': return VkOem2;
-    case U'`': case U'~': return VkOem3;
-    case U'[': case U'{': return VkOem4;
-    case U'\\': case U'|': return VkOem5;
-    case U']': case U'}': return VkOem6;
-    case U'\'': case U'"': return VkOem7;
-    case U' ': return VkSpace;
-    default: return 0;
-    }
+    // clang-format off
+    static constexpr std::pair<char32_t, int> kPunctuation[] = {
+        {U')', Vk0}, {U'!', Vk0 + 1}, {U'@', Vk0 + 2}, {U'#', Vk0 + 3}, {U'$', Vk0 + 4},
+        {U'%', Vk0 + 5}, {U'^', Vk0 + 6}, {U'&', Vk0 + 7}, {U'*', Vk0 + 8}, {U'(', Vk0 + 9},
+        {U';', VkOem1}, {U':', VkOem1}, {U'=', VkOemPlus}, {U'+', VkOemPlus},
+        {U',', VkOemComma}, {U'<', VkOemComma}, {U'-', VkOemMinus}, {U'_', VkOemMinus},
+        {U'.', VkOemPeriod}, {U'>', VkOemPeriod}, {U'/', VkOem2}, {U'?', VkOem2},
+        {U'`', VkOem3}, {U'~', VkOem3}, {U'[', VkOem4}, {U'{', VkOem4}, {U'\\', VkOem5}, {U'|', VkOem5},
+        {U']', VkOem6}, {U'}', VkOem6}, {U'\'', VkOem7}, {U'"', VkOem7}, {U' ', VkSpace},
+    };
+    // clang-format on
+    for (const auto& [character, vk] : kPunctuation)
+        if (character == c)
+            return vk;
+    return 0;
 }
 
 // The key that types a Cyrillic letter on the Russian layout, by the letter's
 // US counterpart on that key.
 int vkOfRussianLetter(char32_t upper) {
     static constexpr std::pair<char16_t, char> kKeys[] = {
-        {u'Й', 'q'}, {u'Ц', 'w'}, {u'У', 'e'}, {u'К', 'r'}, {u'Е', 't'}, {u'Н', 'y'}, {u'Г', 'u'},
-        {u'Ш', 'i'}, {u'Щ', 'o'}, {u'З', 'p'}, {u'Х', '['}, {u'Ъ', ']'}, {u'Ф', 'a'}, {u'Ы', 's'},
-        {u'В', 'd'}, {u'А', 'f'}, {u'П', 'g'}, {u'Р', 'h'}, {u'О', 'j'}, {u'Л', 'k'}, {u'Д', 'l'},
+        {u'Й', 'q'}, {u'Ц', 'w'},  {u'У', 'e'}, {u'К', 'r'}, {u'Е', 't'}, {u'Н', 'y'}, {u'Г', 'u'},
+        {u'Ш', 'i'}, {u'Щ', 'o'},  {u'З', 'p'}, {u'Х', '['}, {u'Ъ', ']'}, {u'Ф', 'a'}, {u'Ы', 's'},
+        {u'В', 'd'}, {u'А', 'f'},  {u'П', 'g'}, {u'Р', 'h'}, {u'О', 'j'}, {u'Л', 'k'}, {u'Д', 'l'},
         {u'Ж', ';'}, {u'Э', '\''}, {u'Я', 'z'}, {u'Ч', 'x'}, {u'С', 'c'}, {u'М', 'v'}, {u'И', 'b'},
-        {u'Т', 'n'}, {u'Ь', 'm'}, {u'Б', ','}, {u'Ю', '.'}, {u'Ё', '`'}, {u'№', '3'},
+        {u'Т', 'n'}, {u'Ь', 'm'},  {u'Б', ','}, {u'Ю', '.'}, {u'Ё', '`'}, {u'№', '3'},
     };
     for (const auto& [letter, us] : kKeys)
         if (letter == upper)
@@ -146,18 +140,37 @@ int vkOfRussianLetter(char32_t upper) {
     return 0;
 }
 
+template <std::size_t N> int lookUpKey(const std::pair<int, int> (&table)[N], int qtKey) {
+    for (const auto& [key, vk] : table)
+        if (key == qtKey)
+            return vk;
+    return 0;
+}
+
 int vkOfKeypadKey(int qtKey) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         return VkNumpad0 + (qtKey - Qt::Key_0);
-    switch (qtKey) {
-    case Qt::Key_Asterisk: return VkMultiply;
-    case Qt::Key_Plus: return VkAdd;
-    case Qt::Key_Minus: return VkSubtract;
-    case Qt::Key_Period: case Qt::Key_Comma: return VkDecimal;
-    case Qt::Key_Slash: return VkDivide;
-    default: return 0;
-    }
+    static constexpr std::pair<int, int> kKeypad[] = {
+        {Qt::Key_Asterisk, VkMultiply}, {Qt::Key_Plus, VkAdd},      {Qt::Key_Minus, VkSubtract},
+        {Qt::Key_Period, VkDecimal},    {Qt::Key_Comma, VkDecimal}, {Qt::Key_Slash, VkDivide},
+    };
+    return lookUpKey(kKeypad, qtKey);
 }
+
+// Keys that type no character, by Qt's name for them.
+// clang-format off
+constexpr std::pair<int, int> kNamedKeys[] = {
+    {Qt::Key_Backspace, VkBack}, {Qt::Key_Tab, VkTab}, {Qt::Key_Backtab, VkTab},
+    {Qt::Key_Return, VkReturn}, {Qt::Key_Enter, VkReturn}, {Qt::Key_Shift, VkShift},
+    {Qt::Key_Control, VkControl}, {Qt::Key_Alt, VkMenu}, {Qt::Key_AltGr, VkMenu}, {Qt::Key_Pause, VkPause},
+    {Qt::Key_CapsLock, VkCapital}, {Qt::Key_Escape, VkEscape}, {Qt::Key_PageUp, VkPrior},
+    {Qt::Key_PageDown, VkNext}, {Qt::Key_End, VkEnd}, {Qt::Key_Home, VkHome}, {Qt::Key_Left, VkLeft},
+    {Qt::Key_Up, VkUp}, {Qt::Key_Right, VkRight}, {Qt::Key_Down, VkDown}, {Qt::Key_Print, VkSnapshot},
+    {Qt::Key_Insert, VkInsert}, {Qt::Key_Delete, VkDelete}, {Qt::Key_Super_L, VkLWin},
+    {Qt::Key_Meta, VkLWin}, {Qt::Key_Super_R, VkRWin}, {Qt::Key_Menu, VkApps},
+    {Qt::Key_NumLock, VkNumLock}, {Qt::Key_ScrollLock, VkScroll},
+};
+// clang-format on
 
 int vkOfQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (modifiers.testFlag(Qt::KeypadModifier)) {
@@ -166,34 +179,8 @@ int vkOfQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return VkF1 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-    case Qt::Key_Backspace: return VkBack;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VkTab;
-    case Qt::Key_Return: case Qt::Key_Enter: return VkReturn;
-    case Qt::Key_Shift: return VkShift;
-    case Qt::Key_Control: return VkControl;
-    case Qt::Key_Alt: case Qt::Key_AltGr: return VkMenu;
-    case Qt::Key_Pause: return VkPause;
-    case Qt::Key_CapsLock: return VkCapital;
-    case Qt::Key_Escape: return VkEscape;
-    case Qt::Key_PageUp: return VkPrior;
-    case Qt::Key_PageDown: return VkNext;
-    case Qt::Key_End: return VkEnd;
-    case Qt::Key_Home: return VkHome;
-    case Qt::Key_Left: return VkLeft;
-    case Qt::Key_Up: return VkUp;
-    case Qt::Key_Right: return VkRight;
-    case Qt::Key_Down: return VkDown;
-    case Qt::Key_Print: return VkSnapshot;
-    case Qt::Key_Insert: return VkInsert;
-    case Qt::Key_Delete: return VkDelete;
-    case Qt::Key_Super_L: case Qt::Key_Meta: return VkLWin;
-    case Qt::Key_Super_R: return VkRWin;
-    case Qt::Key_Menu: return VkApps;
-    case Qt::Key_NumLock: return VkNumLock;
-    case Qt::Key_ScrollLock: return VkScroll;
-    default: break;
-    }
+    if (const int vk = lookUpKey(kNamedKeys, qtKey))
+        return vk;
     if (qtKey > 0 && qtKey < 0x10000) {
         const char32_t c = QChar::toUpper(static_cast<char32_t>(qtKey));
         if (const int vk = vkOfRussianLetter(c))
