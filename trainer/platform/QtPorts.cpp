@@ -40,6 +40,7 @@ void QtSound::playCue(const QString& name) {
     if (playing_)
         playing_->stop();
     playing_ = effectFor(cue.path);
+    playingSource_ = cue.path;
     playing_->play();
 }
 

@@ -23,10 +23,15 @@ public:
     void playCue(const QString& name) override;
     void beep() override;
 
+    // The sound of the cue started last (a resource or file path); empty before
+    // the first cue with a sound.
+    QString currentSource() const { return playingSource_; }
+
 private:
     QSoundEffect* effectFor(const QString& source);
     QHash<QString, QSoundEffect*> effects_; // loaded on first use
     QSoundEffect* playing_ = nullptr;
+    QString playingSource_;
 };
 
 // Locks the XKB group of the "ru" or "us" layout from the server's layout list.
