@@ -15,6 +15,8 @@ packages=(
   xvfb xdotool x11-xkb-utils x11-utils imagemagick poppler-utils
   qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+  # regenerate the sounds and pictures (scripts/make-sounds.sh, scripts/make-pictures.sh)
+  sox espeak-ng librsvg2-bin
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
