@@ -15,4 +15,9 @@ for preset in ci asan; do
     status=1
   fi
 done
+# The crossword file reader under libFuzzer, for a bounded time.
+if [[ -f scripts/fuzz-crossword.sh ]]; then
+  echo "==== fuzz: crossword reader"
+  bash scripts/fuzz-crossword.sh "${FUZZ_SECONDS:-60}" || status=1
+fi
 exit $status
