@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the project twice (warnings as errors, then
-# with AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
+# Installs what is missing, fuzzes the crossword reader for a bounded time, then
+# builds the project twice (warnings as errors, then with AddressSanitizer +
+# UndefinedBehaviorSanitizer) and runs every test of each build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
 jobs=$(nproc)
 status=0
+
+if [[ -f scripts/fuzz-crossword.sh ]]; then
+  echo "==== fuzz: crossword reader"
+  bash scripts/fuzz-crossword.sh "${FUZZ_SECONDS:-60}" || status=1
+fi
+
 for preset in ci asan; do
   echo "==== build: $preset"
   cmake --preset "$preset" >/dev/null
@@ -15,9 +22,4 @@ for preset in ci asan; do
     status=1
   fi
 done
-# The crossword file reader under libFuzzer, for a bounded time.
-if [[ -f scripts/fuzz-crossword.sh ]]; then
-  echo "==== fuzz: crossword reader"
-  bash scripts/fuzz-crossword.sh "${FUZZ_SECONDS:-60}" || status=1
-fi
 exit $status
