@@ -7,6 +7,9 @@ namespace fingrel {
 
 ScreenWindow::ScreenWindow(const QString& objectName, QWidget* parent) : QWidget(parent) {
     setObjectName(objectName);
+    // Borderless windows show no caption; the name still tells the window apart
+    // for the window system (a screen with a caption of its own sets it later).
+    setWindowTitle(objectName);
     // A Qt::Tool window has no taskbar entry; it also does not count for quitting
     // on the last window, so the program ends explicitly.
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
