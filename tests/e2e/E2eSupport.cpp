@@ -1,0 +1,157 @@
+#include "E2eSupport.h"
+
+#include "XTestInput.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace e2e {
+
+namespace {
+
+Display* display() {
+    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return app ? app->display() : nullptr;
+}
+
+QString windowTitle(Display* dpy, Window w) {
+    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    const Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, rest = 0;
+    unsigned char* data = nullptr;
+    QString title;
+    if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &rest, &data) ==
+            Success &&
+        data) {
+        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        XFree(data);
+    }
+    return title;
+}
+
+// Viewable top-level windows, bottom to top.
+QList<WindowInfo> viewableWindows() {
+    QList<WindowInfo> result;
+    Display* dpy = display();
+    if (!dpy)
+        return result;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count))
+        return result;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attrs{};
+        if (!XGetWindowAttributes(dpy, children[i], &attrs) || attrs.map_state != IsViewable)
+            continue;
+        const QString title = windowTitle(dpy, children[i]);
+        if (title.isEmpty())
+            continue;
+        result.append({children[i], title, QRect(attrs.x, attrs.y, attrs.width, attrs.height)});
+    }
+    if (children)
+        XFree(children);
+    return result;
+}
+
+} // namespace
+
+Sandbox::Sandbox() {
+    QDir home(dir_.path());
+    home.mkpath(QStringLiteral(".local/share"));
+    home.mkpath(QStringLiteral(".config"));
+    home.mkpath(QStringLiteral("Documents"));
+}
+
+QProcessEnvironment Sandbox::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+    env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), documents());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("SESSION_MANAGER"));
+    return env;
+}
+
+Program::Program(const QString& executable, const Sandbox& sandbox, const QStringList& args)
+    : executable_(executable), args_(args) {
+    process_.setProcessEnvironment(sandbox.environment());
+    process_.setWorkingDirectory(sandbox.home());
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+Program::~Program() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool Program::start() {
+    process_.start(executable_, args_);
+    return process_.waitForStarted(10000);
+}
+
+std::optional<WindowInfo> Program::waitForWindow(const QString& title, int timeoutMs) {
+    std::optional<WindowInfo> found;
+    waitUntil(
+        [&] {
+            for (const WindowInfo& w : viewableWindows())
+                if (w.title == title)
+                    found = w;
+            return found.has_value() || !isRunning();
+        },
+        timeoutMs);
+    return found;
+}
+
+QString Program::topWindowTitle() const {
+    const auto windows = viewableWindows();
+    return windows.isEmpty() ? QString() : windows.last().title;
+}
+
+bool Program::waitForExit(int timeoutMs) {
+    return waitUntil([&] { return !isRunning(); }, timeoutMs);
+}
+
+QString Program::output() { return QString::fromUtf8(process_.readAll()); }
+
+bool click(QPoint pixels) {
+    Display* dpy = display();
+    if (!dpy)
+        return false;
+    XTestFakeMotionEvent(dpy, -1, pixels.x(), pixels.y(), 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+    return true;
+}
+
+bool key(const char* usKeysym, bool shift) { return fingrel::testing::tapKey(usKeysym, shift); }
+
+bool typeUs(const QString& usText) { return fingrel::testing::typeUsKeys(usText); }
+
+int lockedGroup() { return fingrel::testing::lockedGroup(); }
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
+
+QString screenshot(const QString& name) {
+    const QString folder = QStringLiteral(E2E_SHOTS_DIR);
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    QProcess import;
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    import.waitForFinished(30000);
+    return import.exitCode() == 0 ? path : QString();
+}
+
+} // namespace e2e
