@@ -1,17 +1,21 @@
 #pragma once
 
+#include "DrillLogic.h"
 #include "DrillStrategy.h"
 #include "DrillTables.h"
 #include "Navigator.h"
 #include "Ports.h"
 #include "ScreenWindow.h"
 #include "TrainerState.h"
+#include "WindowsKeyGuard.h"
 
+#include <QPixmap>
 #include <QSizeF>
 
 #include <cstdint>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -19,17 +23,6 @@ class QPushButton;
 class QTimer;
 
 namespace fingrel {
-
-// Form-level state of a drill screen; all 0 / false when the screen is loaded.
-struct DrillFormState {
-    Int16 clockTicks = 0;  // every Timer2 tick since the screen was loaded
-    bool typingStarted = false;
-    Int16 guardTicks = 0;
-    bool guardDone = false;
-    bool guardHasRun = false;
-    Int16 capsPresses = 0; // counted modulo 256 on the 8-bit screens (Рус4, Рус5)
-    Int16 keyCodeDown = 0;
-};
 
 // What the seven drill screens share: the window, the common controls, the
 // one-second clock, time-up, the result button, Caps Lock, the Windows-key guard,
@@ -110,6 +103,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildCommonControls();
@@ -129,7 +123,8 @@ private:
     Navigator& navigator_;
     DrillFormState form_;
     int progressValue_ = 0;
-    bool guardRunning_ = false;
+    std::unique_ptr<WindowsKeyGuard> guard_;
+    QPixmap background_;
 
     QPushButton* command22_ = nullptr;
     QPushButton* command1_ = nullptr;

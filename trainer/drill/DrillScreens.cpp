@@ -1,0 +1,26 @@
+#include "DrillScreens.h"
+
+#include "DrillFrame.h"
+#include "SymbolDrill.h"
+
+namespace fingrel {
+
+std::unique_ptr<DrillStrategy> createDrillStrategy(LevelId level) {
+    switch (level) {
+    case LevelId::Ru2:
+    case LevelId::En2:
+        return std::make_unique<SymbolDrill>(level);
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<ScreenWindow> createDrillScreen(LevelId level, TrainerState& state, Ports ports,
+                                                Navigator& navigator) {
+    std::unique_ptr<DrillStrategy> strategy = createDrillStrategy(level);
+    if (!strategy)
+        return nullptr;
+    return std::make_unique<DrillFrame>(level, std::move(strategy), state, ports, navigator);
+}
+
+} // namespace fingrel
