@@ -1,0 +1,31 @@
+#include "CrosswordProgram.h"
+#include "RealPorts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"crossword"_s);
+    QApplication::setOrganizationName(u"crossword"_s);
+    // The windows ask for the classic faces; these are their metric twins.
+    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
+    QFont::insertSubstitution(u"Courier New"_s, u"Liberation Mono"_s);
+    QFont::insertSubstitution(u"Times New Roman"_s, u"Liberation Serif"_s);
+
+    crossword::QtFileDialogs dialogs;
+    crossword::QtInputBox inputBox;
+    crossword::DesktopShell shell;
+    crossword::QtMessages messages;
+    crossword::SystemDate date;
+    crossword::SettingsPasswordStore passwords;
+    const crossword::CrosswordPorts ports{dialogs, inputBox, shell, messages, date, passwords};
+
+    crossword::CrosswordProgram program(ports, {QDir::currentPath(), QApplication::applicationDirPath()},
+                                        [] { QApplication::quit(); });
+    program.start();
+    return app.exec();
+}

@@ -1,0 +1,74 @@
+#include "CrosswordProgram.h"
+
+#include "CrosswordFile.h"
+#include "WindowTexts.h"
+
+namespace crossword {
+
+using namespace Qt::StringLiterals;
+
+CrosswordProgram::CrosswordProgram(const CrosswordPorts& ports, HelpPlaces helpPlaces, std::function<void()> quit)
+    : ports_(ports), helpPlaces_(std::move(helpPlaces)), quit_(std::move(quit)) {}
+
+CrosswordProgram::~CrosswordProgram() {
+    for (QPointer<QWidget>& window : retired_)
+        delete window.data();
+    delete start_.data();
+    delete player_.data();
+    delete editor_.data();
+    delete about_.data();
+}
+
+void CrosswordProgram::start() {
+    if (!start_)
+        start_ = new StartWindow(*this, ports_.dialogs);
+    start_->showCentred();
+}
+
+void CrosswordProgram::retire(QWidget* window) {
+    if (!window)
+        return;
+    window->hide();
+    window->deleteLater();
+    retired_.emplace_back(window);
+}
+
+bool CrosswordProgram::openPlayer(const QString& path, QWidget* from) {
+    const ReadResult read = readCrosswordFile(path);
+    if (!read.complete()) {
+        ports_.messages.showMessage(from, programCaption(),
+                                    u"Кроссворд не открыт. "_s + describeReadFailure(read.status));
+        return false;
+    }
+    crosswordPath_ = path;
+    retire(start_);
+    start_ = nullptr;
+    retire(player_);
+    player_ = new PlayerWindow(*this, ports_.dialogs, crosswordPath_, read.document);
+    player_->showCentred();
+    return true;
+}
+
+void CrosswordProgram::openEditor() {
+    retire(start_);
+    start_ = nullptr;
+    retire(editor_);
+    editor_ = new EditorWindow(*this, ports_);
+    editor_->showCentred();
+}
+
+void CrosswordProgram::showAbout() {
+    if (!about_)
+        about_ = new AboutWindow;
+    about_->show();
+    about_->raise();
+}
+
+void CrosswordProgram::showHelp() { runHelpCommand(ports_.shell, helpPlaces_); }
+
+void CrosswordProgram::quit() {
+    if (quit_)
+        quit_();
+}
+
+} // namespace crossword

@@ -1,0 +1,58 @@
+#pragma once
+
+// The crossword program: creates the windows, keeps crosswordPath and
+// replaces one main window by another.
+
+#include "AboutWindow.h"
+#include "EditorWindow.h"
+#include "HelpCommand.h"
+#include "Navigator.h"
+#include "PlayerWindow.h"
+#include "Ports.h"
+#include "StartWindow.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace crossword {
+
+class CrosswordProgram final : public Navigator {
+public:
+    CrosswordProgram(const CrosswordPorts& ports, HelpPlaces helpPlaces, std::function<void()> quit);
+    ~CrosswordProgram() override;
+    CrosswordProgram(const CrosswordProgram&) = delete;
+    CrosswordProgram& operator=(const CrosswordProgram&) = delete;
+
+    // Program start: the start window.
+    void start();
+
+    StartWindow* startWindow() const { return start_; }
+    PlayerWindow* player() const { return player_; }
+    EditorWindow* editor() const { return editor_; }
+    AboutWindow* about() const { return about_; }
+    const QString& crosswordPath() const { return crosswordPath_; }
+
+    bool openPlayer(const QString& path, QWidget* from) override;
+    void openEditor() override;
+    void showAbout() override;
+    void showHelp() override;
+    void quit() override;
+
+private:
+    // Hides a window that is replaced and deletes it once its handler ended.
+    void retire(QWidget* window);
+
+    CrosswordPorts ports_;
+    HelpPlaces helpPlaces_;
+    std::function<void()> quit_;
+    QString crosswordPath_;
+    QPointer<StartWindow> start_;
+    QPointer<PlayerWindow> player_;
+    QPointer<EditorWindow> editor_;
+    QPointer<AboutWindow> about_;
+    std::vector<QPointer<QWidget>> retired_;
+};
+
+} // namespace crossword

@@ -1,0 +1,33 @@
+#include "HelpCommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace crossword {
+
+using namespace Qt::StringLiterals;
+
+QString chooseHelpDocument(const ShellPort& shell, const HelpPlaces& places) {
+    const QString chm = u"crossword.chm"_s;
+    if (shell.canOpen(chm)) {
+        if (QFileInfo::exists(QDir(places.currentDir).filePath(chm)))
+            return chm;
+        const QString besideProgram = QDir(places.programDir).filePath(chm);
+        if (QFileInfo::exists(besideProgram))
+            return besideProgram;
+    }
+    const QDir program(places.programDir);
+    for (const QString& candidate :
+         {program.filePath(u"help/crossword.html"_s), program.filePath(u"../share/crossword/help/crossword.html"_s)}) {
+        if (QFileInfo::exists(candidate))
+            return QDir::cleanPath(candidate);
+    }
+    return chm;
+}
+
+void runHelpCommand(ShellPort& shell, const HelpPlaces& places) {
+    // What the desktop does with it is not examined.
+    shell.openDocument(chooseHelpDocument(shell, places));
+}
+
+} // namespace crossword

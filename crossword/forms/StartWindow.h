@@ -1,0 +1,34 @@
+#pragma once
+
+// The start window Form3: open a crossword to solve, or create one.
+
+#include "Navigator.h"
+#include "Ports.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace crossword {
+
+class StartWindow : public QWidget {
+    Q_OBJECT
+public:
+    StartWindow(Navigator& navigator, FileDialogPort& dialogs);
+
+    QPushButton* openButton() const { return command1_; }
+    QPushButton* createButton() const { return command2_; }
+
+    void showCentred();
+
+    void Command1_Click(); // "открыть"
+    void Command2_Click(); // "создать"
+
+private:
+    Navigator& navigator_;
+    FileDialogPort& dialogs_;
+    QPushButton* command1_;
+    QPushButton* command2_;
+};
+
+} // namespace crossword

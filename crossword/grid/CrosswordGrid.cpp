@@ -1,0 +1,204 @@
+#include "CrosswordGrid.h"
+
+#include "GridRules.h"
+#include "Twips.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace crossword {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kFirstLeft = 120;
+constexpr int kFirstTop = 360;
+constexpr int kNumberRowLeft = 150;
+constexpr int kPitchAcross = 450;
+constexpr int kPitchDown = 480;
+constexpr int kNumberSide = 180;
+constexpr int kKeySide = 375;
+
+QFont cellFont() {
+    QFont font(u"Courier New"_s);
+    font.setBold(true);
+    font.setPointSizeF(21.75);
+    return font;
+}
+
+QFont keyFont(qreal points) {
+    QFont font(u"MS Sans Serif"_s);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QString arrayName(const char16_t* array, int index) {
+    return QString::fromUtf16(array) + u'(' + QString::number(index) + u')';
+}
+
+} // namespace
+
+GridDesign playerGridDesign() { return {QSize(430, 460), true}; }
+GridDesign editorGridDesign() { return {QSize(435, 465), false}; }
+
+CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
+    : QObject(clientArea), clientArea_(clientArea) {
+    auto* cell = new CellLabel(clientArea);
+    cell->setObjectName(arrayName(u"Label1", 0));
+    setGeometryTwips(cell, kFirstLeft, kFirstTop, design.letterCellTwips.width(), design.letterCellTwips.height());
+    cell->setAutoFillBackground(true);
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    cell->setPalette(palette);
+    cell->setFont(cellFont());
+    cell->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    letterCells_[0] = cell;
+
+    auto* number = new CellLabel(clientArea);
+    number->setObjectName(arrayName(u"Label2", 0));
+    setGeometryTwips(number, kFirstLeft, kFirstTop, kNumberSide, kNumberSide);
+    number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    numberLabels_[0] = number;
+    connectCell(0);
+
+    questionBox_ = new QTextEdit(clientArea);
+    questionBox_->setObjectName(u"Text3"_s);
+    setGeometryTwips(questionBox_, 9360, 0, 5895, 9375);
+    questionBox_->setAcceptRichText(false);
+    questionBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    questionBox_->setReadOnly(design.questionsReadOnly);
+    QFont questions(u"Times New Roman"_s);
+    questions.setPointSize(12);
+    questionBox_->setFont(questions);
+    closePadsOnPress(questionBox_->viewport());
+
+    letterPad_ = new QFrame(clientArea);
+    letterPad_->setObjectName(u"Frame1"_s);
+    letterPad_->setAutoFillBackground(true);
+    setGeometryTwips(letterPad_, 0, 0, kLetterPadSide, kLetterPadSide);
+    for (int key = 1; key <= kLetterKeyCount; ++key) {
+        auto* button = new QPushButton(letterPad_);
+        button->setObjectName(arrayName(u"Command3", key));
+        button->setFocusPolicy(Qt::NoFocus);
+        const int slot = key - 1;
+        if (key == kCloseKey) {
+            setGeometryTwips(button, 1125, 1875, 1125, kKeySide);
+            button->setFont(keyFont(9.75));
+        } else {
+            setGeometryTwips(button, (slot % 6) * kKeySide, (slot / 6) * kKeySide, kKeySide, kKeySide);
+            button->setFont(keyFont(13.5));
+        }
+        // Key 32 is captioned when the window loads.
+        if (key != 32)
+            button->setText(letterKeyCaption(key));
+        connect(button, &QPushButton::clicked, this, [this, key] { pressLetterKey(key); });
+        letterKeys_[key] = button;
+    }
+    letterPad_->hide();
+    addPad(letterPad_);
+    closePadsOnPress(clientArea);
+}
+
+void CrosswordGrid::connectCell(int index) {
+    connect(letterCells_[index], &CellLabel::clicked, this, [this, index] { emit letterCellClicked(index); });
+    connect(numberLabels_[index], &CellLabel::clicked, this, [this, index] { emit numberLabelClicked(index); });
+}
+
+void CrosswordGrid::buildCrosswordGrid() {
+    if (built_)
+        return;
+    built_ = true;
+    const CellLabel* cell0 = letterCells_[0];
+    const CellLabel* number0 = numberLabels_[0];
+    for (int i = 1; i < kCellCount; ++i) {
+        const bool newRow = i % kGridSide == 0;
+
+        auto* number = new CellLabel(clientArea_);
+        number->setObjectName(arrayName(u"Label2", i));
+        number->resize(number0->size());
+        number->setAlignment(number0->alignment());
+        number->setPalette(number0->palette());
+        number->setFont(number0->font());
+        const QPoint before = positionTwips(numberLabels_[i - 1]);
+        if (newRow)
+            moveTwips(number, kNumberRowLeft, before.y() + kPitchDown);
+        else
+            moveTwips(number, before.x() + kPitchAcross, before.y());
+        number->show();
+        numberLabels_[i] = number;
+
+        auto* cell = new CellLabel(clientArea_);
+        cell->setObjectName(arrayName(u"Label1", i));
+        cell->resize(cell0->size());
+        cell->setAutoFillBackground(true);
+        cell->setPalette(cell0->palette());
+        cell->setFont(cell0->font());
+        cell->setAlignment(cell0->alignment());
+        const QPoint cellBefore = positionTwips(letterCells_[i - 1]);
+        if (newRow)
+            moveTwips(cell, kFirstLeft, cellBefore.y() + kPitchDown);
+        else
+            moveTwips(cell, cellBefore.x() + kPitchAcross, cellBefore.y());
+        cell->show();
+        letterCells_[i] = cell;
+        connectCell(i);
+    }
+    // Number labels lie over their cells, the pads over everything.
+    for (CellLabel* number : numberLabels_)
+        number->raise();
+    for (QWidget* pad : pads_)
+        pad->raise();
+}
+
+void CrosswordGrid::captionLastLetterKey() { letterKeys_[32]->setText(letterKeyCaption(32)); }
+
+void CrosswordGrid::placeLetterPad(int index) {
+    const QPoint at = letterPadPosition(index, positionTwips(letterCells_[index]));
+    moveTwips(letterPad_, at.x(), at.y());
+    letterPad_->raise();
+    letterPad_->show();
+}
+
+void CrosswordGrid::pressLetterKey(int key) {
+    if (key != kCloseKey && key >= 1 && key <= kLetterKeyCount)
+        letterCells_[selectedCell_]->setText(letterKeys_[key]->text());
+    letterPad_->hide();
+}
+
+void CrosswordGrid::addPad(QWidget* pad) { pads_.push_back(pad); }
+
+void CrosswordGrid::hidePads() {
+    for (QWidget* pad : pads_)
+        if (!pad->isHidden())
+            pad->hide();
+}
+
+void CrosswordGrid::closePadsOnPress(QWidget* widget) { widget->installEventFilter(this); }
+
+bool CrosswordGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        hidePads();
+    return QObject::eventFilter(watched, event);
+}
+
+void CrosswordGrid::cycleQuestionFont() {
+    hidePads();
+    QFont font = questionBox_->font();
+    font.setPointSize(nextQuestionFontSize(qRound(font.pointSizeF())));
+    questionBox_->setFont(font);
+}
+
+void CrosswordGrid::setCellBackground(int index, const QColor& colour) {
+    CellLabel* cell = letterCells_[index];
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Window, colour);
+    cell->setPalette(palette);
+}
+
+QColor CrosswordGrid::cellBackground(int index) const { return letterCells_[index]->palette().color(QPalette::Window); }
+
+} // namespace crossword

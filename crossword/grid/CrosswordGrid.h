@@ -1,0 +1,94 @@
+#pragma once
+
+// The 20 x 20 grid shared by the player and the editor: letter cells
+// Label1(0..399), number labels Label2(0..399), the question box Text3 and
+// the pop-up letter keypad LetterPad (Frame1 with keys Command3(1..34)).
+// The two windows differ only in the design they pass in.
+
+#include "CellLabel.h"
+#include "CrosswordDocument.h"
+
+#include <QColor>
+#include <QObject>
+#include <QSize>
+
+#include <array>
+#include <vector>
+
+class QFrame;
+class QPushButton;
+class QTextEdit;
+class QWidget;
+
+namespace crossword {
+
+struct GridDesign {
+    QSize letterCellTwips;
+    bool questionsReadOnly = false;
+};
+
+// The player's and the editor's designs.
+GridDesign playerGridDesign();
+GridDesign editorGridDesign();
+
+class CrosswordGrid : public QObject {
+    Q_OBJECT
+public:
+    // Creates member 0 of both arrays, the question box and the hidden pad on
+    // the given client area.
+    CrosswordGrid(QWidget* clientArea, const GridDesign& design);
+
+    // Creates and places members 1..399 of both arrays from member 0.
+    void buildCrosswordGrid();
+
+    CellLabel* letterCell(int index) const { return letterCells_[index]; }
+    CellLabel* numberLabel(int index) const { return numberLabels_[index]; }
+    QTextEdit* questionBox() const { return questionBox_; }
+    QFrame* letterPad() const { return letterPad_; }
+    QPushButton* letterKey(int key) const { return letterKeys_[key]; }
+
+    int selectedCell() const { return selectedCell_; }
+    void setSelectedCell(int index) { selectedCell_ = index; }
+
+    // Gives key 32 its caption; the windows do this when they load.
+    void captionLastLetterKey();
+
+    // Moves the pad next to the cell and shows it.
+    void placeLetterPad(int index);
+    // A click on letter key k (1..34).
+    void pressLetterKey(int key);
+
+    // Further pop-ups that hidePads closes (the editor's number pad).
+    void addPad(QWidget* pad);
+    void hidePads();
+    // A mouse press on this widget closes the pads.
+    void closePadsOnPress(QWidget* widget);
+
+    // The "Шрифт" command: the question box's next font size.
+    void cycleQuestionFont();
+
+    void setCellBackground(int index, const QColor& colour);
+    QColor cellBackground(int index) const;
+
+signals:
+    void letterCellClicked(int index);
+    void numberLabelClicked(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectCell(int index);
+
+    QWidget* clientArea_;
+    std::array<CellLabel*, kCellCount> letterCells_{};
+    std::array<CellLabel*, kCellCount> numberLabels_{};
+    QTextEdit* questionBox_ = nullptr;
+    QFrame* letterPad_ = nullptr;
+    std::array<QPushButton*, 35> letterKeys_{};
+    std::vector<QWidget*> pads_;
+    int selectedCell_ = 0;
+    bool built_ = false;
+};
+
+} // namespace crossword

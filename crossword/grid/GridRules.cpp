@@ -1,0 +1,42 @@
+#include "GridRules.h"
+
+#include "CrosswordDocument.h"
+
+namespace crossword {
+
+using namespace Qt::StringLiterals;
+
+QPoint letterPadPosition(int index, QPoint cellTopLeft) {
+    QPoint pad = cellTopLeft;
+    const int row = cellRow(index);
+    if (row >= 16)
+        pad.ry() -= kLetterPadSide / 2;
+    if (row == 19)
+        pad.ry() -= 450;
+    return pad;
+}
+
+QString letterKeyCaption(int key) {
+    if (key >= 1 && key <= 32)
+        return QString(QChar(char16_t(u'а' + key - 1)));
+    if (key == kCloseKey)
+        return u"закрыть"_s;
+    return {};
+}
+
+int nextQuestionFontSize(int points) {
+    switch (points) {
+    case 12:
+        return 14;
+    case 14:
+        return 16;
+    case 16:
+        return 18;
+    case 18:
+        return 12;
+    default:
+        return points;
+    }
+}
+
+} // namespace crossword

@@ -1,0 +1,27 @@
+#pragma once
+
+// The grid's layout and pad rules, free of widgets. Positions in twips.
+
+#include <QPoint>
+#include <QString>
+
+namespace crossword {
+
+constexpr int kLetterPadSide = 2250;
+constexpr int kLetterKeyCount = 34;
+constexpr int kEraseKey = 33;
+constexpr int kCloseKey = 34;
+
+// Top-left corner of the letter pad opened for the cell whose top-left
+// corner is given: level with the cell down to row 15, half a pad higher in
+// rows 16 to 18, and another 450 higher in row 19.
+QPoint letterPadPosition(int cellIndex, QPoint cellTopLeft);
+
+// Caption of letter key k (1..34): "а".."я" for 1..32, empty for the erase
+// key, "закрыть" for the close key.
+QString letterKeyCaption(int key);
+
+// The question box's font cycle 12 -> 14 -> 16 -> 18 -> 12; other sizes stay.
+int nextQuestionFontSize(int points);
+
+} // namespace crossword
