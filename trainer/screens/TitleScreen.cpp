@@ -1,0 +1,423 @@
+#include "TitleScreen.h"
+
+#include "KeyFilters.h"
+#include "KeyInput.h"
+#include "Resources.h"
+#include "Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace fingrel {
+
+namespace {
+
+const QString kCueActivate = u"J0074827"_s;
+const QString kCueAccepted = u"это подойдёт"_s;
+const QString kCueRefused = u"Windows XP - стандартный звук"_s;
+const QString kCueClick = u"click2"_s;
+const QString kLockMessage = u"Нужно выйти из программы и зайти снова!"_s;
+
+constexpr std::uint32_t kFormBack = 0x0000C000;
+constexpr std::uint32_t kFormFore = 0x000000C0;
+constexpr std::uint32_t kBlack = 0x00000000;
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr std::uint32_t kYellow = 0x0000FFFF;
+constexpr std::uint32_t kNavy = 0x00800000;
+constexpr std::uint32_t kLabel2Back = 0x0000C0C0;
+constexpr std::uint32_t kCreditFore = 0x00C00000;
+constexpr std::uint32_t kLevelHover = 0x00FFFFC0;
+constexpr std::uint32_t kResultsHover = 0x0033AAFF;
+constexpr std::uint32_t kAboutHover = 0x0099FFFF;
+
+// Design sizes in twips of the controls that do not size themselves.
+constexpr QSizeF kImage1Size{9456, 792};
+constexpr QSizeF kImage2Size{2700, 2700};
+constexpr QSizeF kPicture1Size{2700, 2700};
+constexpr double kText1Width = 4800;
+constexpr double kText2Width = 1800;
+constexpr double kLabel2Width = 6000;
+constexpr double kLevelButtonSide = 612;
+constexpr QSizeF kResultsSize{1800, 600};
+constexpr QSizeF kAboutSize{1800, 600};
+
+QFont arial(double points, bool bold = false, bool italic = false) {
+    QFont font(u"Arial"_s);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void setFore(QWidget* w, std::uint32_t bgr) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colourFromBgr(bgr));
+    p.setColor(QPalette::Text, colourFromBgr(bgr));
+    p.setColor(QPalette::ButtonText, colourFromBgr(bgr));
+    w->setPalette(p);
+}
+
+// A label's back colour, shown only while the label is opaque.
+void setLabelBack(QLabel* label, std::uint32_t bgr, bool opaque) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, colourFromBgr(bgr));
+    label->setPalette(p);
+    label->setAutoFillBackground(opaque);
+}
+
+// Command buttons of graphical style show their back colour with a flat, plain
+// border; the colour is also kept in the palette.
+void setButtonBack(QPushButton* button, QColor colour) {
+    button->setStyleSheet(
+        u"QPushButton { background-color: %1; color: #000000; border: 2px solid %2; }"
+        u" QPushButton:pressed { border-style: inset; }"_s.arg(colour.name(), colour.darker(160).name()));
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colour);
+    button->setPalette(p);
+}
+
+QSizeF hintTwips(QWidget* w) {
+    const QSize hint = w->sizeHint();
+    return {pixelsToTwips(hint.width()), pixelsToTwips(hint.height())};
+}
+
+void showPicture(QLabel* label, const QString& name, QSizeF twips) {
+    const QPixmap pixmap = picture(name);
+    const QRect box = twipsRect(0, 0, twips.width(), twips.height());
+    if (!pixmap.isNull())
+        label->setPixmap(pixmap.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->setAlignment(Qt::AlignCenter);
+}
+
+} // namespace
+
+TitleScreen::TitleScreen(TrainerState& state, Ports ports, Navigator& navigator, QWidget* parent)
+    : ScreenWindow(u"Титул"_s, parent), state_(state), ports_(ports), navigator_(navigator) {
+    setWindowTitle(u"Пальчатка"_s);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colourFromBgr(kFormBack));
+    p.setColor(QPalette::WindowText, colourFromBgr(kFormFore));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    buildControls();
+}
+
+void TitleScreen::buildControls() {
+    auto label = [this](const QString& name, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        setLabelBack(l, kFormBack, false);
+        return l;
+    };
+
+    Image1 = label(u"Image1"_s, {});
+    showPicture(Image1, u"title_banner"_s, kImage1Size);
+    Image2 = label(u"Image2"_s, {});
+    showPicture(Image2, u"title_image2"_s, kImage2Size);
+    Picture1 = label(u"Picture1"_s, {});
+    setLabelBack(Picture1, kFormBack, true);
+    showPicture(Picture1, u"title_picture1"_s, kPicture1Size);
+
+    Дата = label(u"Дата"_s, u"дата"_s);
+    Дата->setFont(arial(14.25, false, true));
+    setFore(Дата, kBlack);
+
+    Label1 = label(u"Label1"_s, u"ввод фам"_s);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(arial(14.25));
+    setLabelBack(Label1, kRed, false);
+    setFore(Label1, kNavy);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(u"Text1"_s);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setMaxLength(30);
+    Text1->setFont(arial(16.5));
+
+    Label2 = label(u"Label2"_s, u"Введите время работы в минутах"_s);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(arial(14.25));
+    setLabelBack(Label2, kLabel2Back, false);
+    setFore(Label2, kNavy);
+
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(u"Text2"_s);
+    Text2->setAlignment(Qt::AlignCenter);
+    Text2->setFont(arial(16.5));
+
+    for (QLineEdit* box : {Text1, Text2}) {
+        QPalette bp = box->palette();
+        bp.setColor(QPalette::Base, colourFromBgr(kYellow));
+        bp.setColor(QPalette::Text, box == Text1 ? colourFromBgr(kNavy) : colourFromBgr(kBlack));
+        box->setPalette(bp);
+        box->installEventFilter(this);
+    }
+
+    Label3 = label(u"Label3"_s, u"Русский"_s);
+    Label4 = label(u"Label4"_s, u"English"_s);
+    for (QLabel* heading : {Label3, Label4}) {
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setFont(arial(14.25));
+        setFore(heading, kBlack);
+    }
+
+    struct ButtonRow {
+        LevelId level;
+        const char16_t* caption;
+        std::uint32_t designColour;
+        std::uint32_t restColour;
+    };
+    // Русск1 starts in the hover colour and takes its own after the first
+    // mouse move over the form.
+    const std::array<ButtonRow, kLevelCount> rows = {{
+        {LevelId::Ru1, u"1", 0x00FFFFC0, 0x00FFC0C0},
+        {LevelId::Ru2, u"2", 0x00FFFF80, 0x00FFFF80},
+        {LevelId::Ru3, u"3", 0x00FFFF00, 0x00FFFF00},
+        {LevelId::Ru4, u"4", 0x00C0C000, 0x00C0C000},
+        {LevelId::En1, u"1", 0x00FFC0FF, 0x00FFC0FF},
+        {LevelId::En2, u"2", 0x00FF80FF, 0x00FF80FF},
+        {LevelId::En3, u"3", 0x00FF00FF, 0x00FF00FF},
+    }};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* b = new QPushButton(QString::fromUtf16(rows[i].caption), this);
+        b->setObjectName(levelInfo(rows[i].level).buttonName);
+        b->setFont(arial(14.25, true));
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        setButtonBack(b, colourFromBgr(rows[i].designColour));
+        const LevelId level = rows[i].level;
+        connect(b, &QPushButton::clicked, this, [this, level] { levelClick(level); });
+        levelButtons_[i] = {b, level, colourFromBgr(rows[i].restColour)};
+    }
+
+    Рез_тат = new QPushButton(u"Результат"_s, this);
+    Рез_тат->setObjectName(u"Рез_тат"_s);
+    Рез_тат->setFont(arial(12, true));
+    Рез_тат->setMouseTracking(true);
+    Рез_тат->installEventFilter(this);
+    setButtonBack(Рез_тат, colourFromBgr(kRed));
+    connect(Рез_тат, &QPushButton::clicked, this, [this] { Рез_тат_Click(); });
+
+    О_программе = label(u"О_программе"_s, u"О программе"_s);
+    О_программе->setAlignment(Qt::AlignCenter);
+    О_программе->setFont(arial(12, true));
+    О_программе->setCursor(Qt::PointingHandCursor);
+    О_программе->setMouseTracking(true);
+    О_программе->installEventFilter(this);
+    setLabelBack(О_программе, kYellow, true);
+    setFore(О_программе, kNavy);
+    О_программе->setGeometry(twipsRect(kAboutDesignLeft, 0, kAboutSize.width(), kAboutSize.height()));
+
+    Label5 = label(u"Label5"_s, u"Пальчатка: клавиатурный тренажёр для школьного компьютерного класса. "
+                                u"Рисунки и программа сделаны в кабинете информатики, 2026 год."_s);
+    Label5->setFont(arial(8.25, true));
+    setFore(Label5, kCreditFore);
+
+    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
+    Text1->setFocus();
+}
+
+void TitleScreen::activate() {
+    // Each step goes on whatever the one before did.
+    state_.level(LevelId::Ru1).plannedMinutes = 0;
+
+    Дата->setText(titleDateLine(ports_.clock.now().date()));
+
+    move(0, 0);
+    ports_.sound.playCue(kCueActivate);
+    const QSizeF screen = ports_.screen.sizeTwips();
+    resize(twipsRect(0, 0, screen.width(), screen.height()).size());
+
+    placeControls();
+
+    // Label1 sizes itself to its caption and stays centred.
+    Label1->setText(u"Введите свою фамилию"_s);
+    const QSizeF size = hintTwips(Label1);
+    const double W = screen.width();
+    const double H = screen.height();
+    Label1->setGeometry(twipsRect((W - size.width()) / 2, (H - size.height()) * 0.24, size.width(), size.height()));
+}
+
+void TitleScreen::placeControls() {
+    using C = TitleControl;
+    std::array<QWidget*, kTitleControlCount> widgets{};
+    TitleSizes sizes{};
+    auto put = [&](C c, QWidget* w, QSizeF twips) {
+        widgets[titleIndex(c)] = w;
+        sizes[titleIndex(c)] = twips;
+    };
+    const double boxHeight = pixelsToTwips(Text1->sizeHint().height());
+    put(C::Image1, Image1, kImage1Size);
+    put(C::Image2, Image2, kImage2Size);
+    put(C::Picture1, Picture1, kPicture1Size);
+    put(C::Label1, Label1, hintTwips(Label1));
+    put(C::Date, Дата, hintTwips(Дата));
+    put(C::Label2, Label2, {kLabel2Width, hintTwips(Label2).height()});
+    put(C::Label5, Label5, hintTwips(Label5));
+    put(C::Text1, Text1, {kText1Width, boxHeight});
+    put(C::Text2, Text2, {kText2Width, boxHeight});
+    put(C::Results, Рез_тат, kResultsSize);
+    put(C::About, О_программе, kAboutSize);
+    put(C::Label3, Label3, hintTwips(Label3));
+    put(C::Label4, Label4, hintTwips(Label4));
+    const C buttons[] = {C::Ru1, C::Ru2, C::Ru3, C::Ru4, C::En1, C::En2, C::En3};
+    for (std::size_t i = 0; i < levelButtons_.size(); ++i)
+        put(buttons[i], levelButtons_[i].button, {kLevelButtonSide, kLevelButtonSide});
+
+    const TitlePositions at = layoutTitle(ports_.screen.sizeTwips(), sizes);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        // О_программе keeps its own left.
+        const double left = i == titleIndex(C::About) ? pixelsToTwips(О_программе->x()) : at[i].x();
+        widgets[i]->setGeometry(twipsRect(left, at[i].y(), sizes[i].width(), sizes[i].height()));
+    }
+}
+
+void TitleScreen::clearMinutes() { Text2->clear(); }
+
+bool TitleScreen::isHoverControl(QObject* watched) const {
+    return watched == Рез_тат || watched == О_программе ||
+           std::any_of(levelButtons_.begin(), levelButtons_.end(),
+                       [watched](const LevelButton& b) { return watched == b.button; });
+}
+
+bool TitleScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (watched == Text1)
+            return surnameKey(static_cast<QKeyEvent*>(event));
+        if (watched == Text2)
+            return minutesKey(static_cast<QKeyEvent*>(event));
+    }
+
+    if (event->type() == QEvent::MouseMove && isHoverControl(watched)) {
+        for (const LevelButton& b : levelButtons_) {
+            if (watched == b.button)
+                setButtonBack(b.button, colourFromBgr(kLevelHover));
+        }
+        if (watched == Рез_тат)
+            setButtonBack(Рез_тат, colourFromBgr(kResultsHover));
+        if (watched == О_программе)
+            setLabelBack(О_программе, kAboutHover, true);
+        // A move over a control is not a move over the bare form.
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            return true;
+    }
+
+    if (watched == О_программе &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease && О_программе->rect().contains(mouse->position().toPoint()))
+            О_программе_Click();
+        return true;
+    }
+    return ScreenWindow::eventFilter(watched, event);
+}
+
+// KeyDown records the physical key; KeyPress runs the title filter on the
+// typed character and puts what comes out into the box. A key that types no
+// character only records its key code, and a control character the filter
+// lets through (backspace, the editing shortcuts) is left to the box.
+bool TitleScreen::surnameKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    keyCodeDown = saturate16(virtualKeyCode(*key));
+    state_.lastKeyCode = keyCodeDown;
+
+    const std::optional<std::uint8_t> code = charCode1251(*key);
+    if (!code || *code == 127) // Delete types nothing
+        return !key->text().isEmpty() && key->text() != u"\x7f"_s;
+    const FilterResult result = applyKeyFilter(FilterScreen::Title, *code, keyCodeDown, state_, ports_.layout);
+    if (result.charCode == 0)
+        return true;
+    if (result.charCode < 32 && result.charCode == *code)
+        return false;
+    Text1->insert(QString(fromCp1251(result.charCode)));
+    return true;
+}
+
+bool TitleScreen::minutesKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    const std::optional<std::uint8_t> code = charCode1251(*key);
+    if (!code || *code == 127)
+        return !key->text().isEmpty() && key->text() != u"\x7f"_s;
+    return !minutesKeyAccepted(*code);
+}
+
+void TitleScreen::Text1_Change() {
+    const SurnameChange change = applySurnameChange(state_, Text1->text());
+    if (change.tookOver)
+        Label1->setAutoFillBackground(false);
+    if (change.refused) {
+        ports_.sound.playCue(kCueRefused);
+        navigator_.showResults();
+        navigator_.resultsBoard().lockWithMessage(kLockMessage);
+    }
+}
+
+void TitleScreen::Text2_Change() {
+    // Pasted text arrives here unfiltered: keep its digits only.
+    const QString clean = sanitizeMinutesText(Text2->text());
+    if (clean != Text2->text() && !sanitizingMinutes_) {
+        sanitizingMinutes_ = true;
+        Text2->setText(clean);
+        sanitizingMinutes_ = false;
+    }
+    Label2->setAutoFillBackground(false);
+    state_.level(LevelId::Ru1).plannedMinutes = planFromMinutesText(Text2->text());
+}
+
+void TitleScreen::levelClick(LevelId level) {
+    switch (checkLevelRequest(Text1->text(), Text2->text())) {
+    case LevelRequest::NoSurname:
+        ports_.sound.playCue(kCueRefused);
+        setLabelBack(Label1, kRed, true);
+        Text1->setFocus();
+        return;
+    case LevelRequest::NoMinutes:
+        ports_.sound.playCue(kCueRefused);
+        setLabelBack(Label2, kRed, true);
+        Text2->setFocus();
+        return;
+    case LevelRequest::Accepted:
+        break;
+    }
+    ports_.sound.playCue(kCueAccepted);
+    LevelStats& stats = state_.level(level);
+    stats.plannedMinutes = plannedMinutesForLevel(stats, planFromMinutesText(Text2->text()));
+    navigator_.showDrill(level);
+}
+
+void TitleScreen::Рез_тат_Click() {
+    ports_.sound.playCue(kCueClick);
+    navigator_.showResults();
+}
+
+void TitleScreen::О_программе_Click() {
+    ports_.sound.playCue(kCueClick);
+    navigator_.showHelp();
+}
+
+void TitleScreen::mouseMoveEvent(QMouseEvent* event) {
+    Form_MouseMove();
+    ScreenWindow::mouseMoveEvent(event);
+}
+
+void TitleScreen::Form_MouseMove() {
+    for (const LevelButton& b : levelButtons_)
+        setButtonBack(b.button, b.restColour);
+    setButtonBack(Рез_тат, colourFromBgr(kRed));
+    setLabelBack(О_программе, kYellow, true);
+}
+
+} // namespace fingrel
