@@ -100,7 +100,7 @@ finish "$work/poor.wav" poor.wav -8
 
 # speak <text> <name>: the Russian voice, leading and trailing pauses cut.
 speak() {
-  espeak-ng -v ru -s 165 -w "$work/spoken.wav" "$1"
+  espeak-ng -v ru -s 145 -w "$work/spoken.wav" "$1"
   sx "$work/spoken.wav" "$work/$2" silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse
   finish "$work/$2" "$2"
 }
