@@ -2,6 +2,7 @@
 
 #include "DrillFrame.h"
 #include "SymbolDrill.h"
+#include "TextDrill.h"
 
 namespace fingrel {
 
@@ -10,6 +11,10 @@ std::unique_ptr<DrillStrategy> createDrillStrategy(LevelId level) {
     case LevelId::Ru2:
     case LevelId::En2:
         return std::make_unique<SymbolDrill>(level);
+    case LevelId::Ru3:
+    case LevelId::Ru4:
+    case LevelId::En3:
+        return std::make_unique<TextDrill>(level);
     default:
         return nullptr;
     }
