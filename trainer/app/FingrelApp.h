@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Navigator.h"
+#include "Ports.h"
+#include "RealPorts.h"
+#include "TrainerState.h"
+
+#include <memory>
+
+namespace fingrel {
+
+class TitleScreen;
+class HelpScreen;
+
+// The program object: owns the real ports and the one TrainerState, creates
+// every window the first time it is shown and keeps it to the end.
+class FingrelApp final : public Navigator {
+public:
+    FingrelApp();
+    ~FingrelApp() override;
+    FingrelApp(const FingrelApp&) = delete;
+    FingrelApp& operator=(const FingrelApp&) = delete;
+
+    // Shows the start-up screen.
+    void start() { showTitle(); }
+
+    void showTitle() override;
+    void showHelp() override;
+    void showResults() override;
+    void showDrill(LevelId level) override;
+    ResultsBoard& resultsBoard() override;
+    void clearTitleMinutes() override;
+
+    TrainerState& state() { return state_; }
+    Ports ports() { return {sound_, layout_, pointer_, pump_, screen_, printer_, clock_, random_, program_}; }
+
+private:
+    TitleScreen& title();
+    HelpScreen& help();
+
+    QtSound sound_;
+    X11KeyboardLayout layout_;
+    X11Pointer pointer_;
+    QtMessagePump pump_;
+    QtScreen screen_;
+    QtPrinter printer_;
+    SystemClock clock_;
+    StdRandom random_;
+    QtProgram program_;
+
+    TrainerState state_;
+
+    std::unique_ptr<TitleScreen> title_;
+    std::unique_ptr<HelpScreen> help_;
+    std::unique_ptr<ResultsBoard> resultsBoard_;
+};
+
+} // namespace fingrel

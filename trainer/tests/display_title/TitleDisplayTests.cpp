@@ -1,0 +1,79 @@
+// Runs under a real X server with the layouts us,ru (see the display-test
+// wrapper): the program object starts on the title screen, and physical keys
+// typed into the surname box with the US group active come out Russian and
+// leave the Russian group active.
+
+#include "FingrelApp.h"
+#include "QtPrinters.h"
+#include "XTestInput.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace fingrel {
+namespace {
+
+QWidget* topLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name)
+            return w;
+    }
+    return nullptr;
+}
+
+constexpr int kUsGroup = 0;
+constexpr int kRussianGroup = 1;
+
+class TitleOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != u"xcb"_s || !testing::xtestAvailable())
+            GTEST_SKIP() << "needs an X server with XTest";
+        app.start();
+        title = topLevel(u"Титул"_s);
+        ASSERT_NE(title, nullptr);
+        surname = title->findChild<QLineEdit*>(u"Text1"_s);
+        ASSERT_NE(surname, nullptr);
+    }
+
+    FingrelApp app;
+    QWidget* title = nullptr;
+    QLineEdit* surname = nullptr;
+};
+
+TEST_F(TitleOnDisplay, StartsOnTheTitleScreenFillingTheScreen) {
+    ASSERT_TRUE(testing::waitFor([&] { return title->isVisible(); }));
+    EXPECT_EQ(title->geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_TRUE(title->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(TitleOnDisplay, LatinKeysUnderTheUsGroupTypeRussianAndSwitchTheGroup) {
+    ASSERT_TRUE(app.ports().layout.activate(kLayoutEnglishUS));
+    ASSERT_TRUE(testing::waitFor([] { return testing::lockedGroup() == kUsGroup; }));
+
+    title->activateWindow();
+    surname->setFocus();
+    ASSERT_TRUE(testing::waitFor([&] { return QApplication::focusWidget() == surname; }));
+
+    // The first key arrives as a Latin capital and is mapped; it switches the group.
+    ASSERT_TRUE(testing::tapKey("i", true));
+    ASSERT_TRUE(testing::waitFor([&] { return surname->text() == u"Ш"_s; })) << surname->text().toStdString();
+    ASSERT_TRUE(testing::waitFor([] { return testing::lockedGroup() == kRussianGroup; }));
+
+    // The rest arrive as Russian letters already.
+    ASSERT_TRUE(testing::typeUsKeys(u"vanov"_s));
+    EXPECT_TRUE(testing::waitFor([&] { return surname->text() == u"Шмфтщм"_s; }))
+        << surname->text().toStdString();
+    EXPECT_EQ(app.state().surname, surname->text());
+    EXPECT_EQ(testing::lockedGroup(), kRussianGroup);
+}
+
+} // namespace
+} // namespace fingrel
