@@ -218,6 +218,10 @@ std::optional<std::uint8_t> charCode1251(const QKeyEvent& event) {
     const QString text = event.text();
     if (text.isEmpty())
         return std::nullopt;
+    // X11 gives the Delete key the text DEL; a Windows keyboard types no
+    // character with it, so it reaches the screens as a key down only.
+    if (event.key() == Qt::Key_Delete)
+        return std::nullopt;
     const std::optional<QByteArray> bytes = encode1251(text);
     if (!bytes || bytes->size() != 1)
         return std::nullopt;
