@@ -1,6 +1,7 @@
 #include "DrillScreens.h"
 
 #include "DrillFrame.h"
+#include "KeyboardDrill.h"
 #include "SymbolDrill.h"
 #include "TextDrill.h"
 
@@ -8,6 +9,10 @@ namespace fingrel {
 
 std::unique_ptr<DrillStrategy> createDrillStrategy(LevelId level) {
     switch (level) {
+    case LevelId::Ru1:
+        return std::make_unique<KeyboardDrill>(KeyboardScreen::Ru1);
+    case LevelId::En1:
+        return std::make_unique<KeyboardDrill>(KeyboardScreen::En1);
     case LevelId::Ru2:
     case LevelId::En2:
         return std::make_unique<SymbolDrill>(level);
