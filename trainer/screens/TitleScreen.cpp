@@ -39,14 +39,14 @@ constexpr std::uint32_t kAboutHover = 0x0099FFFF;
 
 // Design sizes in twips of the controls that do not size themselves.
 constexpr QSizeF kImage1Size{9456, 792};
-constexpr QSizeF kImage2Size{2700, 2700};
-constexpr QSizeF kPicture1Size{2700, 2700};
+constexpr QSizeF kImage2Size{3000, 2250};
+constexpr QSizeF kPicture1Size{3000, 2250};
 constexpr double kText1Width = 4800;
 constexpr double kText2Width = 1800;
 constexpr double kLabel2Width = 6000;
 constexpr double kLevelButtonSide = 612;
-constexpr QSizeF kResultsSize{1800, 600};
-constexpr QSizeF kAboutSize{1800, 600};
+constexpr QSizeF kResultsSize{1800, 480};
+constexpr QSizeF kAboutSize{1800, 420};
 
 QFont arial(double points, bool bold = false, bool italic = false) {
     QFont font(u"Arial"_s);
@@ -216,8 +216,7 @@ void TitleScreen::buildControls() {
     setFore(О_программе, kNavy);
     О_программе->setGeometry(twipsRect(kAboutDesignLeft, 0, kAboutSize.width(), kAboutSize.height()));
 
-    Label5 = label(u"Label5"_s, u"Пальчатка: клавиатурный тренажёр для школьного компьютерного класса. "
-                                u"Рисунки и программа сделаны в кабинете информатики, 2026 год."_s);
+    Label5 = label(u"Label5"_s, u"Пальчатка: клавиатурный тренажёр. Кабинет информатики, 2026 год."_s);
     Label5->setFont(arial(8.25, true));
     setFore(Label5, kCreditFore);
 
