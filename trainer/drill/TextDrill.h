@@ -18,7 +18,7 @@ class DrillFrame;
 struct TextDrillLook {
     QSizeF command2Twips; // Command2, width x height
     int command2FontPoints;
-    QSizeF text1Twips;    // Text1, width x height
+    QSizeF text1Twips;        // Text1, width x height
     unsigned text1BackColour; // 0x00BBGGRR
     bool text1Border;
 };

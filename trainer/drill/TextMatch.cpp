@@ -23,17 +23,21 @@ bool textMatches(const QString& boxText, const QString& target, AcceptedForms fo
     if (rest == target)
         return true;
     // Only words may carry one trailing space.
-    return forms == AcceptedForms::Word && rest.size() == target.size() + 1 && rest.endsWith(u' ')
-           && rest.first(target.size()) == target;
+    return forms == AcceptedForms::Word && rest.size() == target.size() + 1 && rest.endsWith(u' ') &&
+           rest.first(target.size()) == target;
 }
 
 namespace {
 
-bool isLatinLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool isLatinLetter(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
 
 // А to я and ё: the letters the English screen always maps to Latin. Ё is not
 // among them; it reaches the box unchanged.
-bool isMappedCyrillic(QChar c) { return (c >= u'\u0410' && c <= u'\u044F') || c == u'\u0451'; }
+bool isMappedCyrillic(QChar c) {
+    return (c >= u'\u0410' && c <= u'\u044F') || c == u'\u0451';
+}
 
 // The Russian screens drop digits, the question mark and the slash whatever
 // key typed them, and always turn Latin letters into Russian ones.
@@ -67,7 +71,8 @@ bool isTypableOn(LevelId level, const QString& target) {
     return true;
 }
 
-int drawTargetIndex(RandomPort& random, int listSize, int lastIndex, const std::function<bool(int)>& drawable) {
+int drawTargetIndex(RandomPort& random, int listSize, int lastIndex,
+                    const std::function<bool(int)>& drawable) {
     if (listSize <= 0)
         return 0;
 

@@ -43,7 +43,8 @@ bool isTypableOn(LevelId level, const QString& target);
 // ever: after kMaxDrawAttempts draws the next drawable index after the last
 // draw (wrapping round) is taken.
 constexpr int kMaxDrawAttempts = 1000;
-int drawTargetIndex(RandomPort& random, int listSize, int lastIndex, const std::function<bool(int)>& drawable);
+int drawTargetIndex(RandomPort& random, int listSize, int lastIndex,
+                    const std::function<bool(int)>& drawable);
 
 // The target of one text drill screen. It lives as long as the screen and
 // carries over from one run to the next.

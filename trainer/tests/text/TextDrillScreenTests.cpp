@@ -50,7 +50,9 @@ public:
 };
 
 // A random value that lands on the given index of a list of that size.
-double valueFor(int index, int size) { return (index - 0.5) / size; }
+double valueFor(int index, int size) {
+    return (index - 0.5) / size;
+}
 
 // The virtual-key code a character is typed with, as the key-down before its
 // key press reports it.
@@ -239,7 +241,8 @@ TEST_F(TextScreen, TheLastTargetOfAnEndedRunStillMatches) {
         EXPECT_TRUE(box()->text().isEmpty());
         EXPECT_FALSE(frame->timer2()->isActive());
         EXPECT_TRUE(frame->command22()->isVisibleTo(frame));
-        EXPECT_TRUE(navigator.board.lines[c.level].endsWith(r.unit)) << navigator.board.lines[c.level].toStdString();
+        EXPECT_TRUE(navigator.board.lines[c.level].endsWith(r.unit))
+            << navigator.board.lines[c.level].toStdString();
         ASSERT_EQ(drill->target().targetText, c.firstText);
 
         box()->setText(c.firstText);
@@ -360,7 +363,8 @@ TEST_F(TextScreen, DesignSizesLooksAndPlacement) {
         SCOPED_TRACE(r.name);
         open(r.level);
         QPushButton* target = frame->command2();
-        EXPECT_EQ(target->size(), QSize(twipsToPixels(r.command2.width()), twipsToPixels(r.command2.height())));
+        EXPECT_EQ(target->size(),
+                  QSize(twipsToPixels(r.command2.width()), twipsToPixels(r.command2.height())));
         EXPECT_EQ(target->font().family(), u"Arial"_s);
         EXPECT_EQ(target->font().pointSize(), r.command2Points);
         EXPECT_EQ(box()->size(), QSize(twipsToPixels(r.text1.width()), twipsToPixels(r.text1.height())));
@@ -375,7 +379,8 @@ TEST_F(TextScreen, DesignSizesLooksAndPlacement) {
         EXPECT_EQ(target->pos(), QPoint(twipsToPixels((screen.width() - w2) / 2),
                                         twipsToPixels((screen.height() - h2) * 0.4)));
         const double w1 = DrillFrame::widthTwips(box());
-        EXPECT_EQ(box()->pos(), QPoint(twipsToPixels((screen.width() - w1) * 0.5), twipsToPixels(screen.height() * 0.5)));
+        EXPECT_EQ(box()->pos(),
+                  QPoint(twipsToPixels((screen.width() - w1) * 0.5), twipsToPixels(screen.height() * 0.5)));
         EXPECT_TRUE(box()->text().isEmpty());
         EXPECT_TRUE(target->text().isEmpty());
     }

@@ -42,8 +42,8 @@ const MatchCase kMatchCases[] = {
     {"ё word typed with ё", u"тренажёр"_s, u"тренажёр"_s, AcceptedForms::Word, true},
     {"ё word typed with е", u"тренажёр"_s, u"тренажер"_s, AcceptedForms::Word, false},
     {"phrase alone", u"Сила есть - ума не надо"_s, u"Сила есть - ума не надо"_s, AcceptedForms::Phrase, true},
-    {"phrase after one space", u"Сила есть - ума не надо"_s, u" Сила есть - ума не надо"_s, AcceptedForms::Phrase,
-     true},
+    {"phrase after one space", u"Сила есть - ума не надо"_s, u" Сила есть - ума не надо"_s,
+     AcceptedForms::Phrase, true},
     {"phrase after two spaces", u"Сила есть - ума не надо"_s, u"  Сила есть - ума не надо"_s,
      AcceptedForms::Phrase, false},
     {"phrase with trailing space", u"Сила есть - ума не надо"_s, u"Сила есть - ума не надо "_s,
@@ -113,7 +113,9 @@ TEST(TextMatch, TypableOnItsScreenTable) {
 }
 
 // Random values that land on index i of a list of n: the middle of its slot.
-double valueFor(int index, int size) { return (index - 0.5) / size; }
+double valueFor(int index, int size) {
+    return (index - 0.5) / size;
+}
 
 TEST(TextDraw, IndexFromTheRandomValue) {
     FakeRandom random;
@@ -233,7 +235,8 @@ TEST(TextDraw, ReseedsFromTheTimeOfDayOnEveryDraw) {
 }
 
 TEST(TextDraw, UntypableEntriesAreSkipped) {
-    static const QStringList entries = {u"Щелчок левой кнопкой"_s, QString(), u"В 18 веке"_s, u"Торговля идёт бойко"_s};
+    static const QStringList entries = {u"Щелчок левой кнопкой"_s, QString(), u"В 18 веке"_s,
+                                        u"Торговля идёт бойко"_s};
     const TextList list{static_cast<int>(entries.size()), [](int i) { return entries.at(i - 1); }};
     FakeRandom random;
     FakeClock clock;

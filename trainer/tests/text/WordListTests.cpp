@@ -32,9 +32,15 @@ const ListCase kLists[] = {
     {"russianPhrases", russianPhrases, LevelId::Ru4, 200},
 };
 
-bool isRussianLower(QChar c) { return (c >= u'а' && c <= u'я') || c == u'ё'; }
-bool isRussianUpper(QChar c) { return (c >= u'А' && c <= u'Я') || c == u'Ё'; }
-bool isLatinLower(QChar c) { return c >= u'a' && c <= u'z'; }
+bool isRussianLower(QChar c) {
+    return (c >= u'а' && c <= u'я') || c == u'ё';
+}
+bool isRussianUpper(QChar c) {
+    return (c >= u'А' && c <= u'Я') || c == u'Ё';
+}
+bool isLatinLower(QChar c) {
+    return c >= u'a' && c <= u'z';
+}
 
 // Indices grouped by text, for every text that stands at more than one index.
 std::map<QString, std::vector<int>> repeatedTexts(const WordList& list) {
@@ -106,7 +112,9 @@ TEST(WordLists, ShortestAndLongestEntries) {
     const Row rows[] = {
         {"russianWords", russianWords, {u"он"_s}, {u"программирование"_s}},
         {"englishWords", englishWords, {u"or"_s}, {u"macromedia"_s, u"multimedia"_s}},
-        {"russianPhrases (the empty entry aside)", russianPhrases, {u"С Новым Годом!"_s},
+        {"russianPhrases (the empty entry aside)",
+         russianPhrases,
+         {u"С Новым Годом!"_s},
          {u"в кабинете информатики установлены компьютеры"_s}},
     };
     for (const Row& r : rows) {
@@ -167,7 +175,8 @@ TEST(WordLists, EnglishWordRepertoire) {
             capitalised.append(word);
         for (qsizetype k = word.front().isUpper() ? 1 : 0; k < word.size(); ++k) {
             const QChar c = word.at(k);
-            EXPECT_TRUE(isLatinLower(c) && c != u'j' && c != u'z') << "entry " << i << ": " << word.toStdString();
+            EXPECT_TRUE(isLatinLower(c) && c != u'j' && c != u'z')
+                << "entry " << i << ": " << word.toStdString();
         }
     }
     EXPECT_EQ(capitalised, (QStringList{u"Microsoft"_s, u"Paint"_s, u"Basic"_s, u"Pascal"_s}));
@@ -196,8 +205,8 @@ TEST(WordLists, PhraseRepertoire) {
         EXPECT_LE(wordCount, 7);
 
         EXPECT_EQ(phrase.contains(u" - "_s), dashes.contains(i));
-        const bool hyphenInWord = std::any_of(words.begin(), words.end(),
-                                              [](const QString& w) { return w != u"-"_s && w.contains(u'-'); });
+        const bool hyphenInWord = std::any_of(
+            words.begin(), words.end(), [](const QString& w) { return w != u"-"_s && w.contains(u'-'); });
         EXPECT_EQ(hyphenInWord, hyphenatedWords.contains(i));
         EXPECT_EQ(phrase.contains(u'!'), i == 1);
         if (i == 1) {
@@ -206,8 +215,8 @@ TEST(WordLists, PhraseRepertoire) {
 
         for (QChar c : phrase) {
             const bool digit = c == u'1' || c == u'8';
-            EXPECT_TRUE(isRussianLower(c) || isRussianUpper(c) || c == u' ' || c == u'-' || c == u'!'
-                        || (digit && i == 165))
+            EXPECT_TRUE(isRussianLower(c) || isRussianUpper(c) || c == u' ' || c == u'-' || c == u'!' ||
+                        (digit && i == 165))
                 << "character U+" << std::hex << static_cast<int>(c.unicode());
             hasYo = hasYo || c == u'ё';
             hasHardSign = hasHardSign || c == u'ъ';
@@ -228,7 +237,8 @@ TEST(WordLists, TypableEntries) {
         for (int i = 1; i <= list.size(); ++i)
             if (!isTypableOn(c.level, list.entry(i)))
                 untypable.push_back(i);
-        const std::vector<int> expected = c.level == LevelId::Ru4 ? std::vector<int>{134, 165} : std::vector<int>{};
+        const std::vector<int> expected =
+            c.level == LevelId::Ru4 ? std::vector<int>{134, 165} : std::vector<int>{};
         EXPECT_EQ(untypable, expected) << c.name;
     }
 }
