@@ -18,11 +18,6 @@ constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr int kFieldCount = 2 * kCellCount;
 
-QString decode(QByteArrayView bytes) {
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(bytes);
-}
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == kCR || c == kLF; }
 
@@ -30,7 +25,7 @@ bool isLineEnd(char c) { return c == kCR || c == kLF; }
 // ends in at most one pass.
 class FieldReader {
 public:
-    explicit FieldReader(const QByteArray& bytes) : data_(bytes) {}
+    explicit FieldReader(const QByteArray& bytes) : data_(bytes), decoder_("windows-1251") {}
 
     bool atEnd() const { return pos_ >= data_.size(); }
 
@@ -113,7 +108,12 @@ private:
         }
     }
 
+    // Windows-1251 is a single-byte code without state, so one decoder serves
+    // every field.
+    QString decode(QByteArrayView bytes) { return decoder_.decode(bytes); }
+
     const QByteArray& data_;
+    QStringDecoder decoder_;
     qsizetype pos_ = 0;
 };
 

@@ -305,3 +305,27 @@ TEST(ReaderFile, AllWindows1251BytesSurviveAReadAndWrite) {
     ASSERT_TRUE(encodeCrosswordFile(d, written).written());
     EXPECT_EQ(written, bytes);
 }
+
+TEST(Sample, ShippedCrosswordReadsCompletelyWithANumberedQuestionPerClue) {
+    const ReadResult read = readCrosswordFile(QString::fromUtf8(CROSSWORD_SAMPLES "/school.crs"));
+    ASSERT_TRUE(read.complete());
+    QStringList numbers;
+    int letters = 0;
+    for (const CellRecord& cell : read.document.cells) {
+        letters += !cell.letter.isEmpty();
+        if (!cell.number.isEmpty()) {
+            EXPECT_FALSE(cell.letter.isEmpty()) << "number " << cell.number.toStdString() << " without a cell";
+            numbers << cell.number;
+        }
+        // Every letter can be typed on the pad: one lower-case letter а..я.
+        if (!cell.letter.isEmpty()) {
+            ASSERT_EQ(cell.letter.size(), 1);
+            EXPECT_TRUE(cell.letter.at(0) >= u'а' && cell.letter.at(0) <= u'я') << cell.letter.toStdString();
+        }
+    }
+    EXPECT_GE(numbers.size(), 10);
+    EXPECT_LE(numbers.size(), 15);
+    EXPECT_GT(letters, 40);
+    for (const QString& n : numbers)
+        EXPECT_TRUE(read.document.questionText.contains(u"\r\n"_s + n + u". "_s)) << n.toStdString();
+}

@@ -1,0 +1,320 @@
+#include "EditorPassword.h"
+#include "FormsTestSupport.h"
+#include "NumberPad.h"
+#include "Twips.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace crossword;
+using namespace crossword::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class EditorTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        program.openEditor();
+        editor = program.editor();
+        ASSERT_NE(editor, nullptr);
+    }
+
+    CrosswordGrid& grid() { return editor->grid(); }
+
+    void typeNumber(int index, std::initializer_list<int> keys) {
+        QTest::mouseClick(grid().numberLabel(index), Qt::LeftButton, {}, QPoint(2, 2));
+        for (int k : keys)
+            QTest::mouseClick(editor->numberPad()->key(k), Qt::LeftButton);
+    }
+
+    QString saveAs(const QString& name) {
+        const QString path = dir.filePath(name);
+        fakes.dialogs.saveAnswers.push_back(path);
+        editor->menusave2_Click();
+        return path;
+    }
+
+    // Answers the password box, then the Open dialog.
+    void openWithPassword(const std::optional<QString>& password, const std::optional<QString>& path) {
+        fakes.inputBox.answers.push_back(password);
+        if (path)
+            fakes.dialogs.openAnswers.push_back(path);
+        editor->menuopen_Click();
+    }
+
+    EditorWindow* editor = nullptr;
+};
+
+QString todaysPassword() { return defaultEditorPassword(FakeDate().date); }
+
+} // namespace
+
+TEST(NumberPadRules, DisplayAfterAKey) {
+    struct Row {
+        const char* name;
+        const char16_t* display;
+        int key;
+        const char16_t* after;
+    };
+    const Row rows[] = {
+        {"first digit", u"", 3, u"2"},
+        {"second digit appended", u"1", 4, u"13"},
+        {"leading zero kept", u"", 1, u"0"},
+        {"third digit starts anew", u"12", 5, u"4"},
+        {"three characters ignore digits", u"123", 2, u"123"},
+        {"clear", u"12", kClearKey, u""},
+        {"clear long", u"123", kClearKey, u""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(numberPadDisplayAfter(QString::fromUtf16(r.display), r.key), QString::fromUtf16(r.after));
+    }
+}
+
+TEST_F(EditorTest, LoadDesign) {
+    EXPECT_EQ(editor->objectName(), u"Form4"_s);
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0"_s);
+    EXPECT_EQ(editor->documentPath(), QString());
+    EXPECT_EQ(grid().letterCell(0)->size(), QSize(twipsToPixels(435), twipsToPixels(465)));
+    EXPECT_EQ(sizeTwips(editor->clientArea()), QSize(15240, 10830));
+    EXPECT_FALSE(grid().questionBox()->isReadOnly());
+    EXPECT_FALSE(editor->numberPad()->isVisible());
+    EXPECT_EQ(editor->numberPad()->key(11)->text(), QString());
+    EXPECT_EQ(editor->numberPad()->key(10)->text(), u"9"_s);
+    for (int i = 0; i < kCellCount; ++i)
+        ASSERT_TRUE(grid().letterCell(i)->isVisible()) << i;
+}
+
+TEST_F(EditorTest, NumberPadTypesCommitsAndRemovesNumbers) {
+    typeNumber(21, {3, 4});
+    EXPECT_EQ(editor->numberPad()->display(), u"23"_s);
+    QTest::mouseClick(editor->numberPad()->key(kDisplayKey), Qt::LeftButton);
+    EXPECT_EQ(grid().numberLabel(21)->text(), u"23"_s);
+    EXPECT_FALSE(editor->numberPad()->isVisible());
+
+    typeNumber(21, {});
+    EXPECT_EQ(editor->numberPad()->display(), u"23"_s);
+    QTest::mouseClick(editor->numberPad()->key(kClearKey), Qt::LeftButton);
+    QTest::mouseClick(editor->numberPad()->key(kDisplayKey), Qt::LeftButton);
+    EXPECT_EQ(grid().numberLabel(21)->text(), QString());
+
+    // The pad sits on the number label, 500 higher in the last row.
+    typeNumber(385, {});
+    // (500 twips is not a whole number of pixels: within half a pixel.)
+    EXPECT_EQ(positionTwips(editor->numberPad()).x(), positionTwips(grid().numberLabel(385)).x());
+    EXPECT_NEAR(positionTwips(editor->numberPad()).y(), positionTwips(grid().numberLabel(385)).y() - 500,
+                kTwipsPerPixel / 2);
+    typeNumber(365, {});
+    EXPECT_EQ(positionTwips(editor->numberPad()), positionTwips(grid().numberLabel(365)));
+    // Opening one pad closes the other.
+    QTest::mouseClick(grid().letterCell(5), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(editor->numberPad()->isVisible());
+    EXPECT_TRUE(grid().letterPad()->isVisible());
+    typeNumber(5, {});
+    EXPECT_FALSE(grid().letterPad()->isVisible());
+}
+
+TEST_F(EditorTest, PreviewHidesEmptyPositionsYetSaveWritesAllOfThem) {
+    typeWithPad(grid(), 2, keyOf(u'д'));
+    typeNumber(2, {2, kDisplayKey});
+    typeNumber(3, {6, kDisplayKey}); // a number on a position without a letter
+
+    QTest::mouseClick(editor->previewButton(), Qt::LeftButton);
+    EXPECT_TRUE(grid().letterCell(2)->isVisible());
+    EXPECT_TRUE(grid().numberLabel(2)->isVisible());
+    EXPECT_FALSE(grid().letterCell(3)->isVisible());
+    EXPECT_FALSE(grid().numberLabel(3)->isVisible());
+    EXPECT_FALSE(grid().letterCell(0)->isVisible());
+
+    const QString path = saveAs(u"preview.crs"_s);
+    const ReadResult back = readCrosswordFile(path);
+    ASSERT_TRUE(back.complete());
+    EXPECT_EQ(back.document.cells[2], (CellRecord{u"д"_s, u"1"_s}));
+    EXPECT_EQ(back.document.cells[3], (CellRecord{QString(), u"5"_s}));
+
+    QTest::mouseClick(editor->backButton(), Qt::LeftButton);
+    for (int i = 0; i < kCellCount; ++i) {
+        ASSERT_TRUE(grid().letterCell(i)->isVisible()) << i;
+        ASSERT_TRUE(grid().numberLabel(i)->isVisible()) << i;
+    }
+}
+
+TEST_F(EditorTest, SaveCommands) {
+    // Right after the window loads there is no file name yet: Save asks for one.
+    editor->menusave1_Click();
+    ASSERT_EQ(fakes.dialogs.saveFilters.size(), 1);
+    EXPECT_EQ(editor->documentPath(), QString());
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0"_s);
+
+    // A name without the extension is used as typed.
+    const QString path = dir.filePath(u"без расширения"_s);
+    fakes.dialogs.saveAnswers.push_back(path);
+    editor->menusave1_Click();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + u".crs"_s));
+    EXPECT_EQ(editor->documentPath(), path);
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + path);
+
+    // Save on a named document writes without a dialog.
+    grid().questionBox()->setPlainText(u"1. Вопрос\n2. Ещё"_s);
+    editor->menusave1_Click();
+    EXPECT_EQ(fakes.dialogs.saveFilters.size(), 2);
+    EXPECT_EQ(readCrosswordFile(path).document.questionText, u"1. Вопрос\r\n2. Ещё\r\n"_s);
+
+    // A cancelled Save As changes nothing.
+    editor->menusave2_Click();
+    EXPECT_EQ(editor->documentPath(), path);
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + path);
+    EXPECT_TRUE(fakes.messages.texts.isEmpty());
+}
+
+TEST_F(EditorTest, FailedOrRefusedSaveSaysSoAndKeepsTheEarlierFile) {
+    const QString path = saveAs(u"kept.crs"_s);
+    const QByteArray earlier = [&] {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }();
+
+    grid().questionBox()->setPlainText(u"1. 東京"_s);
+    editor->menusave1_Click();
+    ASSERT_EQ(fakes.messages.texts.size(), 1);
+    EXPECT_TRUE(fakes.messages.texts[0].startsWith(u"Кроссворд не сохранён"_s));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), earlier);
+
+    saveAs(u"no such folder/x.crs"_s);
+    ASSERT_EQ(fakes.messages.texts.size(), 2);
+    EXPECT_TRUE(fakes.messages.texts[1].contains(u"не сохранён"_s));
+}
+
+TEST_F(EditorTest, WrongOrMissingPasswordOnlyChangesTheCaption) {
+    typeWithPad(grid(), 0, keyOf(u'ф'));
+    const QString path = saveAs(u"a.crs"_s);
+    CrosswordDocument other;
+    other.cells[1].letter = u"ы"_s;
+    const QString otherPath = writeCrossword(u"b.crs"_s, other);
+
+    struct Row {
+        const char* name;
+        std::optional<QString> entry;
+    };
+    const Row rows[] = {{"wrong", u"0000"_s}, {"empty", QString()}, {"cancelled", std::nullopt},
+                        {"tomorrow's", defaultEditorPassword(FakeDate().date.addDays(1))}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        editor->setWindowTitle(u"x"_s);
+        fakes.dialogs.openAnswers.clear();
+        openWithPassword(r.entry, otherPath);
+        EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + path);
+        EXPECT_EQ(fakes.dialogs.openFilters.size(), 0u + 0);
+        EXPECT_EQ(grid().letterCell(0)->text(), u"ф"_s);
+        EXPECT_EQ(editor->documentPath(), path);
+    }
+    ASSERT_FALSE(fakes.inputBox.questions.empty());
+    EXPECT_EQ(fakes.inputBox.questions[0].title, u"открытие кроссворда"_s);
+    EXPECT_EQ(fakes.inputBox.questions[0].prompt, u"введите пароль"_s);
+    EXPECT_EQ(fakes.inputBox.questions[0].topLeftTwips, QPoint(3800, 5000));
+}
+
+TEST_F(EditorTest, WrongPasswordWithNoFileLeavesTheBareSeparator) {
+    openWithPassword(u"nope"_s, std::nullopt);
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s);
+}
+
+TEST_F(EditorTest, RightPasswordOpensTheCrossword) {
+    CrosswordDocument d;
+    d.cells[44] = {u"ю"_s, u"123"_s};
+    d.questionText = u"1. Первый\r\n2. Второй"_s;
+    const QString path = writeCrossword(u"c.crs"_s, d);
+    QFont bigger = grid().questionBox()->font();
+    bigger.setPointSize(18);
+    grid().questionBox()->setFont(bigger);
+    QTest::mouseClick(editor->previewButton(), Qt::LeftButton);
+
+    openWithPassword(todaysPassword(), path);
+    EXPECT_EQ(editor->documentPath(), path);
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + path);
+    EXPECT_EQ(grid().letterCell(44)->text(), u"ю"_s);
+    EXPECT_EQ(grid().numberLabel(44)->text(), u"123"_s);
+    EXPECT_EQ(grid().questionBox()->toPlainText(), u"1. Первый\n2. Второй\n"_s);
+    EXPECT_EQ(grid().questionBox()->font().pointSize(), 12);
+    // All 400 positions are shown again after opening.
+    EXPECT_TRUE(grid().letterCell(0)->isVisible());
+
+    // A three-character number from the file ignores the digit keys.
+    typeNumber(44, {3});
+    EXPECT_EQ(editor->numberPad()->display(), u"123"_s);
+}
+
+TEST_F(EditorTest, StoredPasswordReplacesTheDateDefault) {
+    fakes.passwords.hash = hashEditorPassword(u"секрет"_s);
+    ASSERT_TRUE(fakes.passwords.hash && !fakes.passwords.hash->contains(u"секрет"_s));
+    const QString path = writeCrossword(u"d.crs"_s, CrosswordDocument{});
+
+    openWithPassword(todaysPassword(), path);
+    EXPECT_EQ(editor->documentPath(), QString());
+    openWithPassword(u"секрет"_s, path);
+    EXPECT_EQ(editor->documentPath(), path);
+}
+
+TEST_F(EditorTest, FailedReadKeepsTheGridEmptiesTheQuestionsAndNamesTheFile) {
+    typeWithPad(grid(), 9, keyOf(u'щ'));
+    grid().questionBox()->setPlainText(u"мои вопросы"_s);
+    const QString broken = dir.filePath(u"broken.crs"_s);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"\xea\",\"1\"\r\n");
+    file.close();
+
+    openWithPassword(todaysPassword(), broken);
+    EXPECT_EQ(grid().letterCell(9)->text(), u"щ"_s);
+    EXPECT_EQ(grid().letterCell(0)->text(), QString());
+    EXPECT_EQ(grid().questionBox()->toPlainText(), QString());
+    EXPECT_EQ(editor->documentPath(), broken);
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + broken);
+    ASSERT_EQ(fakes.messages.texts.size(), 1);
+    EXPECT_TRUE(fakes.messages.texts[0].contains(u"неполный"_s));
+}
+
+TEST_F(EditorTest, CreateStartsAFreshEditor) {
+    typeWithPad(grid(), 9, keyOf(u'щ'));
+    saveAs(u"e.crs"_s);
+    editor->menunew_Click();
+    settle();
+    EditorWindow* fresh = program.editor();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->grid().letterCell(9)->text(), QString());
+    EXPECT_EQ(fresh->documentPath(), QString());
+    EXPECT_EQ(fresh->windowTitle(), u"Словокрут 2.0"_s);
+    editor = fresh;
+}
+
+TEST_F(EditorTest, EditedCrosswordOpensInThePlayerWithTheSameCellsNumbersAndQuestions) {
+    const QString word = u"мир"_s;
+    for (int c = 0; c < 3; ++c)
+        typeWithPad(grid(), cellIndex(4, 6 + c), keyOf(word.at(c)));
+    typeNumber(cellIndex(4, 6), {8, kDisplayKey});
+    grid().questionBox()->setPlainText(u"7. Противоположность войны"_s);
+    QTest::mouseClick(editor->previewButton(), Qt::LeftButton);
+    const QString path = saveAs(u"мир.crs"_s);
+
+    ASSERT_TRUE(program.openPlayer(path, editor));
+    settle();
+    PlayerWindow* player = program.player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->grid().letterCell(cellIndex(4, 6))->isVisible());
+    EXPECT_TRUE(player->grid().numberLabel(cellIndex(4, 6))->isVisible());
+    EXPECT_EQ(player->grid().numberLabel(cellIndex(4, 6))->text(), u"7"_s);
+    EXPECT_FALSE(player->grid().letterCell(cellIndex(4, 9))->isVisible());
+    EXPECT_EQ(player->grid().questionBox()->toPlainText(), u"7. Противоположность войны\n"_s);
+    for (int c = 0; c < 3; ++c)
+        typeWithPad(player->grid(), cellIndex(4, 6 + c), keyOf(word.at(c)));
+    player->Command2_Click();
+    EXPECT_EQ(player->errorCount(), 0);
+    EXPECT_TRUE(player->grid().questionBox()->toPlainText().startsWith(u"Молодец!"_s));
+}
