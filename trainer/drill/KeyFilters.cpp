@@ -127,9 +127,8 @@ constexpr Int16 kKeyApostrophe = 222;
 
 constexpr std::uint8_t kCapitalYo = cp(u'Ё');
 constexpr std::uint8_t kSmallYo = cp(u'ё');
-// A character code, not a key code: the last code of the upper half below the
-// Russian alphabet. It sends the character to the mapping, which leaves it as
-// it is but switches the layout.
+// A character code, not a key code (ї in Windows-1251). The Russian screens
+// send it to the mapping, which leaves it as it is but switches the layout.
 constexpr std::uint8_t kCode191 = 191;
 
 bool isDigitKey(Int16 key) {

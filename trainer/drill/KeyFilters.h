@@ -30,7 +30,8 @@ struct FilterResult {
 
 // Runs the screen's filter on one typed character (a Windows-1251 code) and the
 // key code of the KeyDown that produced it. Pure: activates no layout itself.
-// Writes state.mappedChar as the mapping procedures do.
+// Writes state.mappedChar as the mapping procedures do; the Latin-to-Russian
+// mapping reads state.lastKeyCode, which the KeyDown has set.
 FilterResult filterKeyPress(FilterScreen screen, std::uint8_t charCode, Int16 keyCodeDown,
                             TrainerState& state);
 
