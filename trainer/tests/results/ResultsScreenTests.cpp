@@ -1,0 +1,192 @@
+#include "DrillTestSupport.h"
+#include "FakePorts.h"
+#include "QtPrinters.h"
+#include "ResultsRecord.h"
+#include "ResultsScreen.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace fingrel;
+using namespace fingrel::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ResultsScreenTest : public ::testing::Test {
+protected:
+    ResultsScreenTest() : screen(state, fakes.ports(), nav, dir.filePath(u"data/fingrel/Трен.txt"_s)) {
+        state.surname = u"Петрова"_s;
+    }
+
+    template <typename T> T* child(const QString& name) const {
+        T* found = screen.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QLabel* label(const QString& name) const { return child<QLabel>(name); }
+    QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
+
+    QByteArray logBytes() const {
+        QFile file(screen.logPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
+    QTemporaryDir dir;
+    FakePorts fakes;
+    TrainerState state;
+    RecordingNavigator nav;
+    ResultsScreen screen;
+};
+
+} // namespace
+
+TEST(Greeting, EndingFollowsTheLastLowerCaseLetter) {
+    struct Case {
+        QString surname;
+        QString header;
+    };
+    const Case cases[] = {{u"Петрова"_s, u"Уважаемая  Петрова!"_s},
+                          {u"Смирнов"_s, u"Уважаемый  Смирнов!"_s},
+                          {u"Зоя"_s, u"Уважаемая  Зоя!"_s},
+                          {u"ПЕТРОВА"_s, u"Уважаемый  ПЕТРОВА!"_s},
+                          {QString(), u"Уважаемый  !"_s}};
+    for (const Case& c : cases)
+        EXPECT_EQ(greeting(c.surname), c.header);
+}
+
+TEST_F(ResultsScreenTest, ActivationWritesTheHeaderAndStacksTheLevelLines) {
+    EXPECT_EQ(screen.objectName(), u"Рез"_s);
+    screen.setLevelLine(LevelId::Ru2, u"Русский, 2 уровень, к-во знаков 45"_s);
+    screen.activate();
+    EXPECT_EQ(label(u"Label1"_s)->text(), u"Уважаемая  Петрова!"_s);
+    const QLabel* label2 = label(u"Label2"_s);
+    int expectedTop = label2->y() + label2->height() + 100 / 15;
+    for (LevelId level : kAllLevels) {
+        const QLabel* line = label(levelInfo(level).resultsLabel);
+        EXPECT_NEAR(line->y(), expectedTop, 1) << levelInfo(level).resultsLabel.toStdString();
+        expectedTop = line->y() + line->height() + 100 / 15;
+    }
+    EXPECT_EQ(label(u"Ру2"_s)->text(), u"Русский, 2 уровень, к-во знаков 45"_s);
+    // Centred by the line it holds.
+    const QLabel* ru2 = label(u"Ру2"_s);
+    EXPECT_NEAR(ru2->x() + ru2->width() / 2.0, screen.width() / 2.0, 2);
+}
+
+TEST_F(ResultsScreenTest, LevelLinesStayUntilTheSameLevelWritesAgain) {
+    screen.setLevelLine(LevelId::Ru2, u"first"_s);
+    screen.setLevelLine(LevelId::En2, u"other"_s);
+    screen.toTitleClicked();
+    screen.activate();
+    screen.setLevelLine(LevelId::Ru2, u"second"_s);
+    EXPECT_EQ(label(u"Ру2"_s)->text(), u"second"_s);
+    EXPECT_EQ(label(u"Ан2"_s)->text(), u"other"_s);
+}
+
+TEST_F(ResultsScreenTest, BackToTheTitleClearsTheVerdictAndCountsTheReturn) {
+    screen.setVerdict(u"Неважно, надо ещё потренироваться!"_s);
+    screen.setGoodPictureVisible(true);
+    screen.setPoorPictureVisible(true);
+    screen.toTitleClicked();
+    EXPECT_EQ(nav.shown, QStringList{u"title"_s});
+    EXPECT_EQ(fakes.sound.cues, QStringList{u"click2"_s});
+    EXPECT_TRUE(label(u"Оценка"_s)->text().isEmpty());
+    EXPECT_TRUE(label(u"Image1"_s)->isHidden());
+    EXPECT_TRUE(label(u"Image2"_s)->isHidden());
+    EXPECT_EQ(state.returnsToTitle, 1);
+}
+
+TEST_F(ResultsScreenTest, ARefusedSurnameKeepsItsMessageAndClosesTheWayBack) {
+    screen.lockWithMessage(u"Нужно выйти из программы и зайти снова!"_s);
+    screen.activate();
+    EXPECT_EQ(label(u"Label1"_s)->text(), u"Нужно выйти из программы и зайти снова!"_s);
+    EXPECT_EQ(label(u"Label1"_s)->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_FALSE(button(u"В_начало"_s)->isEnabled());
+    EXPECT_TRUE(button(u"Выход"_s)->isEnabled());
+}
+
+TEST_F(ResultsScreenTest, ExitAppendsTheRecordThenAsksAboutPrinting) {
+    state.level(LevelId::Ru2).count = 45;
+    screen.activate();
+    screen.exitClicked();
+    const QByteArray record = logRecord(state, fakes.clock.now(), QLocale::system());
+    EXPECT_EQ(logBytes(), record);
+    EXPECT_EQ(fakes.sound.cues, QStringList{u"click2"_s});
+    EXPECT_TRUE(button(u"В_начало"_s)->isHidden());
+    EXPECT_TRUE(button(u"Выход"_s)->isHidden());
+    EXPECT_FALSE(label(u"Хотите"_s)->isHidden());
+    EXPECT_FALSE(button(u"Да"_s)->isHidden());
+    EXPECT_FALSE(button(u"Нет"_s)->isHidden());
+    EXPECT_TRUE(button(u"ОК"_s)->isHidden());
+
+    // A second record (as from a second visit) keeps the first one.
+    screen.exitClicked();
+    EXPECT_EQ(logBytes(), record + record);
+}
+
+TEST_F(ResultsScreenTest, AnUnwritableLogDoesNotStopTheWayOut) {
+    QFile blocker(dir.filePath(u"blocked"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ResultsScreen blocked(state, fakes.ports(), nav, dir.filePath(u"blocked/Трен.txt"_s));
+    blocked.exitClicked();
+    EXPECT_FALSE(blocked.findChild<QLabel*>(u"Хотите"_s)->isHidden());
+    blocked.noClicked();
+    for (int i = 0; i < 3; ++i)
+        blocked.timer1Tick();
+    EXPECT_EQ(fakes.program.ended, 1);
+}
+
+TEST_F(ResultsScreenTest, YesThenOkPrintsOnA5AndEnds) {
+    state.level(LevelId::Ru2).count = 45;
+    screen.exitClicked();
+    screen.yesClicked();
+    EXPECT_EQ(label(u"Хотите"_s)->text(), u"Вставьте в принтер лист А5 и подтвердите печать"_s);
+    EXPECT_TRUE(button(u"Да"_s)->isHidden());
+    EXPECT_FALSE(button(u"ОК"_s)->isHidden());
+    EXPECT_FALSE(button(u"Нет"_s)->isHidden());
+    EXPECT_EQ(fakes.sound.cues, (QStringList{u"click2"_s, u"click2"_s}));
+    EXPECT_EQ(fakes.program.ended, 0);
+
+    screen.okClicked();
+    EXPECT_EQ(fakes.printer.paperCodes, std::vector<int>{PrinterPort::kPaperA5});
+    EXPECT_EQ(fakes.printer.lines, printoutLines(state, fakes.clock.now(), QLocale::system()));
+    EXPECT_EQ(fakes.printer.lines.size(), 3);
+    EXPECT_EQ(fakes.printer.finished, 1);
+    EXPECT_EQ(fakes.program.ended, 1);
+    EXPECT_EQ(fakes.sound.cues.size(), 2); // no cue for ОК
+}
+
+TEST_F(ResultsScreenTest, NoEndsTheProgramOnTheThirdTick) {
+    screen.exitClicked();
+    screen.noClicked();
+    EXPECT_EQ(fakes.sound.lastCue(), u"спасибо"_s);
+    const QTimer* timer = screen.findChild<QTimer*>(u"Timer1"_s);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    screen.timer1Tick();
+    screen.timer1Tick();
+    EXPECT_EQ(fakes.program.ended, 0);
+    screen.timer1Tick();
+    EXPECT_EQ(fakes.program.ended, 1);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(fakes.printer.finished, 0);
+}
+
+TEST_F(ResultsScreenTest, VerdictAndPicturesAreWhatTheDrillsWrite) {
+    screen.setVerdict(u"Неплохо"_s);
+    screen.setGoodPictureVisible(true);
+    EXPECT_EQ(label(u"Оценка"_s)->text(), u"Неплохо"_s);
+    EXPECT_FALSE(label(u"Image1"_s)->isHidden());
+    EXPECT_TRUE(label(u"Image2"_s)->isHidden());
+    screen.activate(); // the activation leaves the verdict alone
+    EXPECT_EQ(label(u"Оценка"_s)->text(), u"Неплохо"_s);
+}
