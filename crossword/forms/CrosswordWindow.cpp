@@ -15,6 +15,10 @@ CrosswordWindow::CrosswordWindow(const QString& objectName, const GridDesign& de
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(objectName + u"_client"_s);
     clientArea_->setMinimumSize(twipsToPixels(15240), twipsToPixels(10830));
+    // The window's default font, used by the controls that name none.
+    QFont font(u"MS Sans Serif"_s);
+    font.setPointSizeF(8.25);
+    clientArea_->setFont(font);
     setCentralWidget(clientArea_);
     grid_ = new CrosswordGrid(clientArea_, design);
 }

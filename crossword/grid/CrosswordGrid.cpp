@@ -62,6 +62,10 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     number->setObjectName(arrayName(u"Label2", 0));
     setGeometryTwips(number, kFirstLeft, kFirstTop, kNumberSide, kNumberSide);
     number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Small enough for two digits in the 180-twip corner.
+    QFont numberFont = number->font();
+    numberFont.setPixelSize(9);
+    number->setFont(numberFont);
     numberLabels_[0] = number;
     connectCell(0);
 
