@@ -20,7 +20,9 @@ public:
 
 } // namespace
 
-FingrelApp::FingrelApp() : resultsBoard_(std::make_unique<NullResultsBoard>()) { installFontSubstitutions(); }
+FingrelApp::FingrelApp() : resultsBoard_(std::make_unique<NullResultsBoard>()) {
+    installFontSubstitutions();
+}
 
 FingrelApp::~FingrelApp() = default;
 
@@ -36,11 +38,17 @@ HelpScreen& FingrelApp::help() {
     return *help_;
 }
 
-void FingrelApp::showTitle() { title().showScreen(); }
+void FingrelApp::showTitle() {
+    title().showScreen();
+}
 
-void FingrelApp::showHelp() { help().showScreen(); }
+void FingrelApp::showHelp() {
+    help().showScreen();
+}
 
-void FingrelApp::clearTitleMinutes() { title().clearMinutes(); }
+void FingrelApp::clearTitleMinutes() {
+    title().clearMinutes();
+}
 
 // ---- the results screen and the drill screens: not built yet -------------
 
@@ -48,6 +56,8 @@ void FingrelApp::showResults() {}
 
 void FingrelApp::showDrill(LevelId) {}
 
-ResultsBoard& FingrelApp::resultsBoard() { return *resultsBoard_; }
+ResultsBoard& FingrelApp::resultsBoard() {
+    return *resultsBoard_;
+}
 
 } // namespace fingrel

@@ -66,9 +66,9 @@ HelpScreen::HelpScreen(TrainerState& state, Ports ports, Navigator& navigator, Q
     buttonFont.setPointSizeF(13.5);
     Command1->setFont(buttonFont);
     const QColor back = colourFromBgr(kButtonBack);
-    Command1->setStyleSheet(u"QPushButton { background-color: %1; color: #000000; border: 2px solid %2; }"
-                            u" QPushButton:pressed { border-style: inset; }"_s.arg(back.name(),
-                                                                                  back.darker(160).name()));
+    Command1->setStyleSheet(
+        u"QPushButton { background-color: %1; color: #000000; border: 2px solid %2; }"
+        u" QPushButton:pressed { border-style: inset; }"_s.arg(back.name(), back.darker(160).name()));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -102,8 +102,8 @@ void HelpScreen::Form_Load() {
     const double textH = pixelsToTwips(Label1->heightForWidth(twipsToPixels(textW)));
     Label1->setGeometry(twipsRect((W - textW) * 0.5, H * 0.03 + headingTop + headingH, textW, textH));
 
-    Command1->setGeometry(
-        twipsRect((W - kCommand1Size.width()) * 0.5, H * 0.87, kCommand1Size.width(), kCommand1Size.height()));
+    Command1->setGeometry(twipsRect((W - kCommand1Size.width()) * 0.5, H * 0.87, kCommand1Size.width(),
+                                    kCommand1Size.height()));
 }
 
 void HelpScreen::Command1_Click() {

@@ -15,10 +15,12 @@ QString titleDateLine(const QDate& date) {
     };
     // QDate counts the week from Monday as 1.
     static const std::array<QString, 7> weekdays = {
-        u"понедельник"_s, u"вторник"_s, u"среда"_s, u"четверг"_s, u"пятница"_s, u"суббота"_s, u"воскресенье"_s,
+        u"понедельник"_s, u"вторник"_s, u"среда"_s,       u"четверг"_s,
+        u"пятница"_s,     u"суббота"_s, u"воскресенье"_s,
     };
     return u" Сегодня "_s + QString::number(date.day()) + months[static_cast<std::size_t>(date.month() - 1)] +
-           QString::number(date.year()) + u" года, "_s + weekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+           QString::number(date.year()) + u" года, "_s +
+           weekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
 }
 
 QString sanitizeMinutesText(const QString& text) {

@@ -96,7 +96,9 @@ constexpr double kAboutDesignLeft = 2400.0;
 using TitleSizes = std::array<QSizeF, kTitleControlCount>;
 using TitlePositions = std::array<QPointF, kTitleControlCount>;
 
-constexpr std::size_t titleIndex(TitleControl c) { return static_cast<std::size_t>(c); }
+constexpr std::size_t titleIndex(TitleControl c) {
+    return static_cast<std::size_t>(c);
+}
 
 // Where the title screen puts each control on a screen of the given size.
 TitlePositions layoutTitle(QSizeF screenTwips, const TitleSizes& sizes);

@@ -243,7 +243,8 @@ void TitleScreen::activate() {
     const QSizeF size = hintTwips(Label1);
     const double W = screen.width();
     const double H = screen.height();
-    Label1->setGeometry(twipsRect((W - size.width()) / 2, (H - size.height()) * 0.24, size.width(), size.height()));
+    Label1->setGeometry(
+        twipsRect((W - size.width()) / 2, (H - size.height()) * 0.24, size.width(), size.height()));
 }
 
 void TitleScreen::placeControls() {
@@ -280,7 +281,9 @@ void TitleScreen::placeControls() {
     }
 }
 
-void TitleScreen::clearMinutes() { Text2->clear(); }
+void TitleScreen::clearMinutes() {
+    Text2->clear();
+}
 
 bool TitleScreen::isHoverControl(QObject* watched) const {
     return watched == Рез_тат || watched == О_программе ||
@@ -315,7 +318,8 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        if (event->type() == QEvent::MouseButtonRelease && О_программе->rect().contains(mouse->position().toPoint()))
+        if (event->type() == QEvent::MouseButtonRelease &&
+            О_программе->rect().contains(mouse->position().toPoint()))
             О_программе_Click();
         return true;
     }
@@ -335,7 +339,8 @@ bool TitleScreen::surnameKey(QKeyEvent* key) {
     const std::optional<std::uint8_t> code = charCode1251(*key);
     if (!code || *code == 127) // Delete types nothing
         return !key->text().isEmpty() && key->text() != u"\x7f"_s;
-    const FilterResult result = applyKeyFilter(FilterScreen::Title, *code, keyCodeDown, state_, ports_.layout);
+    const FilterResult result =
+        applyKeyFilter(FilterScreen::Title, *code, keyCodeDown, state_, ports_.layout);
     if (result.charCode == 0)
         return true;
     if (result.charCode < 32 && result.charCode == *code)

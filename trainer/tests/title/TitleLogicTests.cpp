@@ -22,21 +22,24 @@ TEST_P(TitleDateLine, DayWithoutLeadingZeroMonthAndWeekdayNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, TitleDateLine,
-    ::testing::Values(DateCase{"Thursday5March2009", QDate(2009, 3, 5), u" Сегодня 5 марта 2009 года, четверг"_s},
-                      DateCase{"OneDigitDaySunday", QDate(2024, 9, 1), u" Сегодня 1 сентября 2024 года, воскресенье"_s},
-                      DateCase{"TwoDigitDayMonday", QDate(2026, 12, 21), u" Сегодня 21 декабря 2026 года, понедельник"_s},
-                      DateCase{"Tenth", QDate(2025, 1, 10), u" Сегодня 10 января 2025 года, пятница"_s},
-                      DateCase{"Saturday", QDate(2026, 5, 9), u" Сегодня 9 мая 2026 года, суббота"_s},
-                      DateCase{"Tuesday", QDate(2026, 6, 30), u" Сегодня 30 июня 2026 года, вторник"_s},
-                      DateCase{"Wednesday", QDate(2026, 2, 11), u" Сегодня 11 февраля 2026 года, среда"_s},
-                      DateCase{"April", QDate(2026, 4, 1), u" Сегодня 1 апреля 2026 года, среда"_s},
-                      DateCase{"July", QDate(2026, 7, 15), u" Сегодня 15 июля 2026 года, среда"_s},
-                      DateCase{"August", QDate(2026, 8, 3), u" Сегодня 3 августа 2026 года, понедельник"_s},
-                      DateCase{"October", QDate(2026, 10, 31), u" Сегодня 31 октября 2026 года, суббота"_s},
-                      DateCase{"November", QDate(2026, 11, 7), u" Сегодня 7 ноября 2026 года, суббота"_s}),
+    ::testing::Values(
+        DateCase{"Thursday5March2009", QDate(2009, 3, 5), u" Сегодня 5 марта 2009 года, четверг"_s},
+        DateCase{"OneDigitDaySunday", QDate(2024, 9, 1), u" Сегодня 1 сентября 2024 года, воскресенье"_s},
+        DateCase{"TwoDigitDayMonday", QDate(2026, 12, 21), u" Сегодня 21 декабря 2026 года, понедельник"_s},
+        DateCase{"Tenth", QDate(2025, 1, 10), u" Сегодня 10 января 2025 года, пятница"_s},
+        DateCase{"Saturday", QDate(2026, 5, 9), u" Сегодня 9 мая 2026 года, суббота"_s},
+        DateCase{"Tuesday", QDate(2026, 6, 30), u" Сегодня 30 июня 2026 года, вторник"_s},
+        DateCase{"Wednesday", QDate(2026, 2, 11), u" Сегодня 11 февраля 2026 года, среда"_s},
+        DateCase{"April", QDate(2026, 4, 1), u" Сегодня 1 апреля 2026 года, среда"_s},
+        DateCase{"July", QDate(2026, 7, 15), u" Сегодня 15 июля 2026 года, среда"_s},
+        DateCase{"August", QDate(2026, 8, 3), u" Сегодня 3 августа 2026 года, понедельник"_s},
+        DateCase{"October", QDate(2026, 10, 31), u" Сегодня 31 октября 2026 года, суббота"_s},
+        DateCase{"November", QDate(2026, 11, 7), u" Сегодня 7 ноября 2026 года, суббота"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TitleDateLineInvalid, InvalidDateGivesEmptyLine) { EXPECT_TRUE(titleDateLine(QDate()).isEmpty()); }
+TEST(TitleDateLineInvalid, InvalidDateGivesEmptyLine) {
+    EXPECT_TRUE(titleDateLine(QDate()).isEmpty());
+}
 
 struct MinutesTextCase {
     const char* name;
@@ -50,21 +53,21 @@ TEST_P(MinutesText, KeepsDigitsAndCapsAtLargestPlan) {
     EXPECT_EQ(sanitizeMinutesText(GetParam().typed), GetParam().kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, MinutesText,
-                         ::testing::Values(MinutesTextCase{"Digits", u"12"_s, u"12"_s},
-                                           MinutesTextCase{"Empty", u""_s, u""_s},
-                                           MinutesTextCase{"LettersBetween", u"1a2"_s, u"12"_s},
-                                           MinutesTextCase{"PastedWithSpaces", u" 3 мин "_s, u"3"_s},
-                                           MinutesTextCase{"NoDigitsAtAll", u"abc-+."_s, u""_s},
-                                           MinutesTextCase{"NegativeSignDropped", u"-5"_s, u"5"_s},
-                                           MinutesTextCase{"Zero", u"0"_s, u"0"_s},
-                                           MinutesTextCase{"LargestPlan", u"546"_s, u"546"_s},
-                                           MinutesTextCase{"OneAboveLargest", u"547"_s, u"546"_s},
-                                           MinutesTextCase{"SameLengthSmaller", u"545"_s, u"545"_s},
-                                           MinutesTextCase{"LeadingZerosKept", u"0005"_s, u"0005"_s},
-                                           MinutesTextCase{"LeadingZerosLarge", u"000600"_s, u"546"_s},
-                                           MinutesTextCase{"FarTooLarge", u"99999999999999999999"_s, u"546"_s}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MinutesText,
+    ::testing::Values(MinutesTextCase{"Digits", u"12"_s, u"12"_s}, MinutesTextCase{"Empty", u""_s, u""_s},
+                      MinutesTextCase{"LettersBetween", u"1a2"_s, u"12"_s},
+                      MinutesTextCase{"PastedWithSpaces", u" 3 мин "_s, u"3"_s},
+                      MinutesTextCase{"NoDigitsAtAll", u"abc-+."_s, u""_s},
+                      MinutesTextCase{"NegativeSignDropped", u"-5"_s, u"5"_s},
+                      MinutesTextCase{"Zero", u"0"_s, u"0"_s},
+                      MinutesTextCase{"LargestPlan", u"546"_s, u"546"_s},
+                      MinutesTextCase{"OneAboveLargest", u"547"_s, u"546"_s},
+                      MinutesTextCase{"SameLengthSmaller", u"545"_s, u"545"_s},
+                      MinutesTextCase{"LeadingZerosKept", u"0005"_s, u"0005"_s},
+                      MinutesTextCase{"LeadingZerosLarge", u"000600"_s, u"546"_s},
+                      MinutesTextCase{"FarTooLarge", u"99999999999999999999"_s, u"546"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MinutesKey, OnlyDigitsAndBackspaceGetThrough) {
     for (int code = 0; code < 256; ++code) {

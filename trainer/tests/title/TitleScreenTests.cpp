@@ -37,7 +37,8 @@ protected:
     QLineEdit* surnameBox() { return child<QLineEdit>(u"Text1"_s); }
     QLineEdit* minutesBox() { return child<QLineEdit>(u"Text2"_s); }
 
-    static void typeKey(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    static void typeKey(QWidget* w, Qt::Key key, const QString& text,
+                        Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::sendKeyEvent(QTest::Click, w, key, text, mods);
     }
 
