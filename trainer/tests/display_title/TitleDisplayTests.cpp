@@ -1,7 +1,7 @@
 // Runs under a real X server with the layouts us,ru (see the display-test
 // wrapper): the program object starts on the title screen, and physical keys
-// typed into the surname box with the US group active come out Russian and
-// leave the Russian group active.
+// typed into the surname box come out Russian under either group and leave the
+// Russian group active.
 
 #include "FingrelApp.h"
 #include "QtPrinters.h"
@@ -54,26 +54,41 @@ TEST_F(TitleOnDisplay, StartsOnTheTitleScreenFillingTheScreen) {
     EXPECT_TRUE(title->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
-TEST_F(TitleOnDisplay, LatinKeysUnderTheUsGroupTypeRussianAndSwitchTheGroup) {
-    ASSERT_TRUE(app.ports().layout.activate(kLayoutEnglishUS));
-    ASSERT_TRUE(testing::waitFor([] { return testing::lockedGroup() == kUsGroup; }));
+struct StartGroupCase {
+    const char* name;
+    std::uint32_t startLayout;
+    int startGroup;
+};
+
+class SurnameOnDisplay : public TitleOnDisplay, public ::testing::WithParamInterface<StartGroupCase> {};
+
+// Physical keys I, V, A, N, O, V: under the US group the first one arrives as a
+// Latin capital, is mapped and switches the group, so the rest arrive Russian;
+// under the Russian group they arrive Russian from the start.
+TEST_P(SurnameOnDisplay, PhysicalKeysTypeRussianAndLeaveTheRussianGroup) {
+    ASSERT_TRUE(app.ports().layout.activate(GetParam().startLayout));
+    ASSERT_TRUE(testing::waitFor([] { return testing::lockedGroup() == GetParam().startGroup; }));
 
     title->activateWindow();
     surname->setFocus();
     ASSERT_TRUE(testing::waitFor([&] { return QApplication::focusWidget() == surname; }));
 
-    // The first key arrives as a Latin capital and is mapped; it switches the group.
     ASSERT_TRUE(testing::tapKey("i", true));
     ASSERT_TRUE(testing::waitFor([&] { return surname->text() == u"Ш"_s; })) << surname->text().toStdString();
     ASSERT_TRUE(testing::waitFor([] { return testing::lockedGroup() == kRussianGroup; }));
 
-    // The rest arrive as Russian letters already.
     ASSERT_TRUE(testing::typeUsKeys(u"vanov"_s));
     EXPECT_TRUE(testing::waitFor([&] { return surname->text() == u"Шмфтщм"_s; }))
         << surname->text().toStdString();
     EXPECT_EQ(app.state().surname, surname->text());
     EXPECT_EQ(testing::lockedGroup(), kRussianGroup);
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, SurnameOnDisplay,
+                         ::testing::Values(StartGroupCase{"UsGroupActive", kLayoutEnglishUS, kUsGroup},
+                                           StartGroupCase{"RussianGroupActive", kLayoutRussian,
+                                                          kRussianGroup}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace fingrel
