@@ -7,7 +7,8 @@ namespace crossword {
 
 using namespace Qt::StringLiterals;
 
-CrosswordProgram::CrosswordProgram(const CrosswordPorts& ports, HelpPlaces helpPlaces, std::function<void()> quit)
+CrosswordProgram::CrosswordProgram(const CrosswordPorts& ports, HelpPlaces helpPlaces,
+                                   std::function<void()> quit)
     : ports_(ports), helpPlaces_(std::move(helpPlaces)), quit_(std::move(quit)) {}
 
 CrosswordProgram::~CrosswordProgram() {
@@ -64,7 +65,9 @@ void CrosswordProgram::showAbout() {
     about_->raise();
 }
 
-void CrosswordProgram::showHelp() { runHelpCommand(ports_.shell, helpPlaces_); }
+void CrosswordProgram::showHelp() {
+    runHelpCommand(ports_.shell, helpPlaces_);
+}
 
 void CrosswordProgram::quit() {
     if (quit_)

@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 CrosswordWindow::CrosswordWindow(const QString& objectName, const GridDesign& design) {
     setObjectName(objectName);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(objectName + u"_client"_s);
     clientArea_->setMinimumSize(twipsToPixels(15240), twipsToPixels(10830));
@@ -51,6 +51,8 @@ QAction* CrosswordWindow::addItem(QMenu* menu, const QString& name, const QStrin
     return action;
 }
 
-void CrosswordWindow::addSeparator(QMenu* menu, const QString& name) { menu->addSeparator()->setObjectName(name); }
+void CrosswordWindow::addSeparator(QMenu* menu, const QString& name) {
+    menu->addSeparator()->setObjectName(name);
+}
 
 } // namespace crossword

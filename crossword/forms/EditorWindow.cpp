@@ -51,8 +51,10 @@ void EditorWindow::buildMenus() {
     connect(addItem(crossword, u"menusave2"_s, u"Сохранить как..."_s), &QAction::triggered, this,
             &EditorWindow::menusave2_Click);
     addSeparator(crossword, u"menuline2"_s);
-    connect(addItem(crossword, u"menuend"_s, u"Выход"_s), &QAction::triggered, this, &EditorWindow::menuend_Click);
-    connect(addMenuCommand(u"menufont"_s, u"Шрифт"_s), &QAction::triggered, this, &EditorWindow::menufont_Click);
+    connect(addItem(crossword, u"menuend"_s, u"Выход"_s), &QAction::triggered, this,
+            &EditorWindow::menuend_Click);
+    connect(addMenuCommand(u"menufont"_s, u"Шрифт"_s), &QAction::triggered, this,
+            &EditorWindow::menufont_Click);
     QMenu* help = addMenu(u"menuhelp"_s, u"Справка"_s);
     connect(addItem(help, u"menuhelp1"_s, u"Содержание..."_s), &QAction::triggered, this,
             &EditorWindow::menuhelp1_Click);
@@ -89,7 +91,9 @@ void EditorWindow::numberLabel_Click(int index) {
     numberPad_->setDisplay(grid().numberLabel(index)->text());
 }
 
-void EditorWindow::commitNumber(const QString& number) { grid().numberLabel(grid().selectedCell())->setText(number); }
+void EditorWindow::commitNumber(const QString& number) {
+    grid().numberLabel(grid().selectedCell())->setText(number);
+}
 
 void EditorWindow::Command2_Click() {
     grid().hidePads();
@@ -113,7 +117,8 @@ void EditorWindow::menuopen_Click() {
     grid().hidePads();
     const std::optional<QString> entry =
         ports_.inputBox.askSecret(this, u"открытие кроссворда"_s, u"введите пароль"_s, QPoint(3800, 5000));
-    if (!entry || !editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today())) {
+    if (!entry ||
+        !editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today())) {
         setWindowTitle(captionWithPath(documentPath_));
         return;
     }
@@ -178,9 +183,13 @@ void EditorWindow::save() {
         ports_.messages.showMessage(this, programCaption(), describeWriteFailure(result));
 }
 
-void EditorWindow::menuend_Click() { navigator_.quit(); }
+void EditorWindow::menuend_Click() {
+    navigator_.quit();
+}
 
-void EditorWindow::menufont_Click() { grid().cycleQuestionFont(); }
+void EditorWindow::menufont_Click() {
+    grid().cycleQuestionFont();
+}
 
 void EditorWindow::menuhelp1_Click() {
     grid().hidePads();

@@ -17,8 +17,8 @@ QString chooseHelpDocument(const ShellPort& shell, const HelpPlaces& places) {
             return besideProgram;
     }
     const QDir program(places.programDir);
-    for (const QString& candidate :
-         {program.filePath(u"help/crossword.html"_s), program.filePath(u"../share/crossword/help/crossword.html"_s)}) {
+    for (const QString& candidate : {program.filePath(u"help/crossword.html"_s),
+                                     program.filePath(u"../share/crossword/help/crossword.html"_s)}) {
         if (QFileInfo::exists(candidate))
             return QDir::cleanPath(candidate);
     }

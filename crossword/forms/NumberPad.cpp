@@ -52,9 +52,13 @@ NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-QString NumberPad::display() const { return keys_[kDisplayKey]->text(); }
+QString NumberPad::display() const {
+    return keys_[kDisplayKey]->text();
+}
 
-void NumberPad::setDisplay(const QString& text) { keys_[kDisplayKey]->setText(text); }
+void NumberPad::setDisplay(const QString& text) {
+    keys_[kDisplayKey]->setText(text);
+}
 
 void NumberPad::press(int k) {
     if (k == kDisplayKey) {

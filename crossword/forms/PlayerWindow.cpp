@@ -97,7 +97,8 @@ void PlayerWindow::buildMenus() {
     addSeparator(crossword, u"menuline1"_s);
     connect(addItem(crossword, u"menuend"_s, u"Выход"_s), &QAction::triggered, this,
             &PlayerWindow::menuend_Click);
-    connect(addMenuCommand(u"menufont"_s, u"Шрифт"_s), &QAction::triggered, this, &PlayerWindow::menufont_Click);
+    connect(addMenuCommand(u"menufont"_s, u"Шрифт"_s), &QAction::triggered, this,
+            &PlayerWindow::menufont_Click);
     QMenu* help = addMenu(u"menuhelp"_s, u"Справка"_s);
     connect(addItem(help, u"menuhelp1"_s, u"Содержание..."_s), &QAction::triggered, this,
             &PlayerWindow::menuhelp1_Click);
@@ -181,9 +182,13 @@ void PlayerWindow::menuopen_Click() {
     navigator_.openPlayer(*path, this);
 }
 
-void PlayerWindow::menuend_Click() { navigator_.quit(); }
+void PlayerWindow::menuend_Click() {
+    navigator_.quit();
+}
 
-void PlayerWindow::menufont_Click() { grid().cycleQuestionFont(); }
+void PlayerWindow::menufont_Click() {
+    grid().cycleQuestionFont();
+}
 
 void PlayerWindow::menuhelp1_Click() {
     grid().hidePads();
@@ -195,6 +200,8 @@ void PlayerWindow::menuhelp2_Click() {
     navigator_.showAbout();
 }
 
-void PlayerWindow::Label3_DblClick() { navigator_.showAbout(); }
+void PlayerWindow::Label3_DblClick() {
+    navigator_.showAbout();
+}
 
 } // namespace crossword

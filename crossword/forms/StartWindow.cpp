@@ -23,7 +23,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 
 } // namespace
 
-StartWindow::StartWindow(Navigator& navigator, FileDialogPort& dialogs) : navigator_(navigator), dialogs_(dialogs) {
+StartWindow::StartWindow(Navigator& navigator, FileDialogPort& dialogs)
+    : navigator_(navigator), dialogs_(dialogs) {
     setObjectName(u"Form3"_s);
     setWindowTitle(programCaption());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -52,6 +53,8 @@ void StartWindow::Command1_Click() {
     show();
 }
 
-void StartWindow::Command2_Click() { navigator_.openEditor(); }
+void StartWindow::Command2_Click() {
+    navigator_.openEditor();
+}
 
 } // namespace crossword

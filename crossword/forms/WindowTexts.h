@@ -4,10 +4,16 @@
 
 namespace crossword {
 
-inline QString programCaption() { return QStringLiteral("Словокрут 2.0"); }
+inline QString programCaption() {
+    return QStringLiteral("Словокрут 2.0");
+}
 // The caption with a file: two spaces, a hyphen, two spaces, the path.
-inline QString captionWithPath(const QString& path) { return programCaption() + QStringLiteral("  -  ") + path; }
+inline QString captionWithPath(const QString& path) {
+    return programCaption() + QStringLiteral("  -  ") + path;
+}
 // The file dialogs' single filter.
-inline QString crosswordFileFilter() { return QStringLiteral("файлы кроссворда (*.crs)"); }
+inline QString crosswordFileFilter() {
+    return QStringLiteral("файлы кроссворда (*.crs)");
+}
 
 } // namespace crossword

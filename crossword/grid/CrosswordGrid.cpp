@@ -41,14 +41,19 @@ QString arrayName(const char16_t* array, int index) {
 
 } // namespace
 
-GridDesign playerGridDesign() { return {QSize(430, 460), true}; }
-GridDesign editorGridDesign() { return {QSize(435, 465), false}; }
+GridDesign playerGridDesign() {
+    return {QSize(430, 460), true};
+}
+GridDesign editorGridDesign() {
+    return {QSize(435, 465), false};
+}
 
 CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     : QObject(clientArea), clientArea_(clientArea) {
     auto* cell = new CellLabel(clientArea);
     cell->setObjectName(arrayName(u"Label1", 0));
-    setGeometryTwips(cell, kFirstLeft, kFirstTop, design.letterCellTwips.width(), design.letterCellTwips.height());
+    setGeometryTwips(cell, kFirstLeft, kFirstTop, design.letterCellTwips.width(),
+                     design.letterCellTwips.height());
     cell->setAutoFillBackground(true);
     QPalette palette = cell->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));
@@ -109,7 +114,8 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
 
 void CrosswordGrid::connectCell(int index) {
     connect(letterCells_[index], &CellLabel::clicked, this, [this, index] { emit letterCellClicked(index); });
-    connect(numberLabels_[index], &CellLabel::clicked, this, [this, index] { emit numberLabelClicked(index); });
+    connect(numberLabels_[index], &CellLabel::clicked, this,
+            [this, index] { emit numberLabelClicked(index); });
 }
 
 void CrosswordGrid::buildCrosswordGrid() {
@@ -158,7 +164,9 @@ void CrosswordGrid::buildCrosswordGrid() {
         pad->raise();
 }
 
-void CrosswordGrid::captionLastLetterKey() { letterKeys_[32]->setText(letterKeyCaption(32)); }
+void CrosswordGrid::captionLastLetterKey() {
+    letterKeys_[32]->setText(letterKeyCaption(32));
+}
 
 void CrosswordGrid::placeLetterPad(int index) {
     const QPoint at = letterPadPosition(index, positionTwips(letterCells_[index]));
@@ -173,7 +181,9 @@ void CrosswordGrid::pressLetterKey(int key) {
     letterPad_->hide();
 }
 
-void CrosswordGrid::addPad(QWidget* pad) { pads_.push_back(pad); }
+void CrosswordGrid::addPad(QWidget* pad) {
+    pads_.push_back(pad);
+}
 
 void CrosswordGrid::hidePads() {
     for (QWidget* pad : pads_)
@@ -181,7 +191,9 @@ void CrosswordGrid::hidePads() {
             pad->hide();
 }
 
-void CrosswordGrid::closePadsOnPress(QWidget* widget) { widget->installEventFilter(this); }
+void CrosswordGrid::closePadsOnPress(QWidget* widget) {
+    widget->installEventFilter(this);
+}
 
 bool CrosswordGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress)
@@ -203,6 +215,8 @@ void CrosswordGrid::setCellBackground(int index, const QColor& colour) {
     cell->setPalette(palette);
 }
 
-QColor CrosswordGrid::cellBackground(int index) const { return letterCells_[index]->palette().color(QPalette::Window); }
+QColor CrosswordGrid::cellBackground(int index) const {
+    return letterCells_[index]->palette().color(QPalette::Window);
+}
 
 } // namespace crossword

@@ -10,11 +10,17 @@ void setGeometryTwips(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-void moveTwips(QWidget* widget, int left, int top) { widget->move(twipsToPixels(left), twipsToPixels(top)); }
+void moveTwips(QWidget* widget, int left, int top) {
+    widget->move(twipsToPixels(left), twipsToPixels(top));
+}
 
-QPoint positionTwips(const QWidget* widget) { return {pixelsToTwips(widget->x()), pixelsToTwips(widget->y())}; }
+QPoint positionTwips(const QWidget* widget) {
+    return {pixelsToTwips(widget->x()), pixelsToTwips(widget->y())};
+}
 
-QSize sizeTwips(const QWidget* widget) { return {pixelsToTwips(widget->width()), pixelsToTwips(widget->height())}; }
+QSize sizeTwips(const QWidget* widget) {
+    return {pixelsToTwips(widget->width()), pixelsToTwips(widget->height())};
+}
 
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -13,9 +13,15 @@ constexpr int kGridSide = 20;
 constexpr int kCellCount = kGridSide * kGridSide;
 
 // Positions run row by row from the top left, both counted from 0.
-constexpr int cellIndex(int row, int column) { return row * kGridSide + column; }
-constexpr int cellRow(int index) { return index / kGridSide; }
-constexpr int cellColumn(int index) { return index % kGridSide; }
+constexpr int cellIndex(int row, int column) {
+    return row * kGridSide + column;
+}
+constexpr int cellRow(int index) {
+    return index / kGridSide;
+}
+constexpr int cellColumn(int index) {
+    return index % kGridSide;
+}
 
 struct CellRecord {
     // Empty: the position is not part of the crossword.

@@ -18,8 +18,12 @@ constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr int kFieldCount = 2 * kCellCount;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == kCR || c == kLF; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == kCR || c == kLF;
+}
 
 // Walks the bytes once, front to back; every step moves forward, so any input
 // ends in at most one pass.
@@ -251,8 +255,8 @@ QString describeReadFailure(ReadStatus status) {
 
 QString describeWriteFailure(const WriteResult& result) {
     const QString where = result.cell >= 0
-                              ? u" (клетка: строка %1, столбец %2)"_s.arg(cellRow(result.cell) + 1).arg(
-                                    cellColumn(result.cell) + 1)
+                              ? u" (клетка: строка %1, столбец %2)"_s.arg(cellRow(result.cell) + 1)
+                                    .arg(cellColumn(result.cell) + 1)
                               : QString();
     switch (result.status) {
     case WriteStatus::Written:

@@ -15,7 +15,9 @@ bool sodiumReady() {
 
 } // namespace
 
-QString defaultEditorPassword(QDate today) { return today.toString(u"ddMM"_s); }
+QString defaultEditorPassword(QDate today) {
+    return today.toString(u"ddMM"_s);
+}
 
 QString hashEditorPassword(const QString& password) {
     if (password.isEmpty() || !sodiumReady())

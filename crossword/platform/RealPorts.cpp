@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-QString settingsKey() { return u"editor/passwordHash"_s; }
+QString settingsKey() {
+    return u"editor/passwordHash"_s;
+}
 
 } // namespace
 
@@ -88,7 +90,9 @@ void QtMessages::showMessage(QWidget* parent, const QString& title, const QStrin
     QMessageBox::warning(parent, title, text);
 }
 
-QDate SystemDate::today() const { return QDate::currentDate(); }
+QDate SystemDate::today() const {
+    return QDate::currentDate();
+}
 
 std::optional<QString> SettingsPasswordStore::editorPasswordHash() const {
     const QSettings settings(u"crossword"_s, u"crossword"_s);

@@ -48,7 +48,9 @@ protected:
     EditorWindow* editor = nullptr;
 };
 
-QString todaysPassword() { return defaultEditorPassword(FakeDate().date); }
+QString todaysPassword() {
+    return defaultEditorPassword(FakeDate().date);
+}
 
 } // namespace
 
@@ -203,7 +205,9 @@ TEST_F(EditorTest, WrongOrMissingPasswordOnlyChangesTheCaption) {
         const char* name;
         std::optional<QString> entry;
     };
-    const Row rows[] = {{"wrong", u"0000"_s}, {"empty", QString()}, {"cancelled", std::nullopt},
+    const Row rows[] = {{"wrong", u"0000"_s},
+                        {"empty", QString()},
+                        {"cancelled", std::nullopt},
                         {"tomorrow's", defaultEditorPassword(FakeDate().date.addDays(1))}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

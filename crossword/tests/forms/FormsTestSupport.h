@@ -41,6 +41,8 @@ inline void typeWithPad(CrosswordGrid& grid, int index, int key) {
 }
 
 // The letter key that carries this letter.
-inline int keyOf(QChar letter) { return letter.unicode() - u'а' + 1; }
+inline int keyOf(QChar letter) {
+    return letter.unicode() - u'а' + 1;
+}
 
 } // namespace crossword::testing

@@ -30,12 +30,23 @@ TEST(HelpCommand, ChoosesTheChmWhereItCanBeShownAndTheHtmlOtherwise) {
         QString expected;  // relative, or as handed to the shell
     };
     const Row rows[] = {
-        {"chm in the current folder", true, {u"cwd/crossword.chm"_s, u"bin/help/crossword.html"_s}, u"crossword.chm"_s},
-        {"chm beside the program", true, {u"bin/crossword.chm"_s, u"bin/help/crossword.html"_s},
+        {"chm in the current folder",
+         true,
+         {u"cwd/crossword.chm"_s, u"bin/help/crossword.html"_s},
+         u"crossword.chm"_s},
+        {"chm beside the program",
+         true,
+         {u"bin/crossword.chm"_s, u"bin/help/crossword.html"_s},
          u"@bin/crossword.chm"_s},
-        {"no chm viewer", false, {u"cwd/crossword.chm"_s, u"bin/help/crossword.html"_s}, u"@bin/help/crossword.html"_s},
+        {"no chm viewer",
+         false,
+         {u"cwd/crossword.chm"_s, u"bin/help/crossword.html"_s},
+         u"@bin/help/crossword.html"_s},
         {"viewer but no chm", true, {u"bin/help/crossword.html"_s}, u"@bin/help/crossword.html"_s},
-        {"installed html", false, {u"share/crossword/help/crossword.html"_s}, u"@share/crossword/help/crossword.html"_s},
+        {"installed html",
+         false,
+         {u"share/crossword/help/crossword.html"_s},
+         u"@share/crossword/help/crossword.html"_s},
         {"nothing at all", false, {}, u"crossword.chm"_s},
     };
     for (const Row& r : rows) {

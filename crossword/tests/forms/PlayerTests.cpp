@@ -55,8 +55,9 @@ TEST(PlayerRules, AttemptLinesAndVerdicts) {
                          Row{2, 150, u"      2     -      150"}}) {
         EXPECT_EQ(attemptLine(r.attempt, r.errors), QString::fromUtf16(r.line));
     }
-    EXPECT_EQ(notSolvedText(5), u"К сожалению, ты не смог разгадать весь кроссворд.\n\nДопущено ошибок -  5\n\n"
-                                u"Для дальнейшего редактирования нажми кнопку [назад]"_s);
+    EXPECT_EQ(notSolvedText(5),
+              u"К сожалению, ты не смог разгадать весь кроссворд.\n\nДопущено ошибок -  5\n\n"
+              u"Для дальнейшего редактирования нажми кнопку [назад]"_s);
     EXPECT_EQ(solvedText(), u"Молодец!\nТы разгадал весь кроссворд."_s);
 }
 
@@ -213,9 +214,9 @@ TEST_F(PlayerTest, MenusAndAboutOnADoubleClick) {
     for (const QAction* action : player.findChildren<QAction*>())
         if (!action->objectName().isEmpty())
             names << action->objectName() + u'=' + action->text();
-    for (const QString& expected : {u"menuopen=Открыть..."_s, u"menuend=Выход"_s, u"menufont=Шрифт"_s,
-                                    u"menuhelp1=Содержание..."_s, u"menuhelp2=О программе"_s, u"crossvord=Кроссворд"_s,
-                                    u"menuhelp=Справка"_s})
+    for (const QString& expected :
+         {u"menuopen=Открыть..."_s, u"menuend=Выход"_s, u"menufont=Шрифт"_s, u"menuhelp1=Содержание..."_s,
+          u"menuhelp2=О программе"_s, u"crossvord=Кроссворд"_s, u"menuhelp=Справка"_s})
         EXPECT_TRUE(names.contains(expected)) << expected.toStdString();
 
     EXPECT_EQ(program.about(), nullptr);

@@ -85,7 +85,8 @@ TEST_F(StartTest, FileThatCannotBeReadIsExplainedAndTheStartWindowComesBack) {
         EXPECT_EQ(start->pos(), before);
         EXPECT_EQ(program.player(), nullptr);
         ASSERT_EQ(fakes.messages.texts.size(), 1);
-        EXPECT_TRUE(fakes.messages.texts[0].contains(QString::fromUtf16(r.says))) << fakes.messages.texts[0].toStdString();
+        EXPECT_TRUE(fakes.messages.texts[0].contains(QString::fromUtf16(r.says)))
+            << fakes.messages.texts[0].toStdString();
     }
 }
 

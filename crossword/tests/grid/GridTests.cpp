@@ -80,8 +80,8 @@ TEST(GridRules, LetterPadPlacementByRow) {
         int raisedBy;
     };
     const Row rows[] = {
-        {"row 0", 5, 0},           {"row 15", cellIndex(15, 4), 0},    {"row 16", cellIndex(16, 0), 1125},
-        {"row 18", 379, 1125},     {"row 19", cellIndex(19, 2), 1575}, {"last", 399, 1575},
+        {"row 0", 5, 0},       {"row 15", cellIndex(15, 4), 0},    {"row 16", cellIndex(16, 0), 1125},
+        {"row 18", 379, 1125}, {"row 19", cellIndex(19, 2), 1575}, {"last", 399, 1575},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

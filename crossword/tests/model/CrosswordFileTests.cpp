@@ -39,7 +39,9 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QString golden(const char* name) { return QString::fromUtf8(CROSSWORD_TEST_DATA "/golden/") + QString::fromUtf8(name); }
+QString golden(const char* name) {
+    return QString::fromUtf8(CROSSWORD_TEST_DATA "/golden/") + QString::fromUtf8(name);
+}
 
 } // namespace
 
@@ -131,15 +133,16 @@ TEST_P(WriterRefuses, DocumentItCannotStoreAndLeavesEarlierFileAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writer, WriterRefuses,
-    ::testing::Values(
-        RefusalCase{"QuoteInLetter", [](CrosswordDocument& d) { d.cells[41].letter = u"\""_s; },
-                    WriteStatus::QuoteInField, 41},
-        RefusalCase{"QuoteInNumber", [](CrosswordDocument& d) { d.cells[2].number = u"1\""_s; },
-                    WriteStatus::QuoteInField, 2},
-        RefusalCase{"LetterOutsideCodePage", [](CrosswordDocument& d) { d.cells[399].letter = u"ą"_s; },
-                    WriteStatus::NotInCodePage, 399},
-        RefusalCase{"QuestionOutsideCodePage", [](CrosswordDocument& d) { d.questionText = u"1. 日本"_s; },
-                    WriteStatus::NotInCodePage, -1}),
+    ::testing::Values(RefusalCase{"QuoteInLetter", [](CrosswordDocument& d) { d.cells[41].letter = u"\""_s; },
+                                  WriteStatus::QuoteInField, 41},
+                      RefusalCase{"QuoteInNumber", [](CrosswordDocument& d) { d.cells[2].number = u"1\""_s; },
+                                  WriteStatus::QuoteInField, 2},
+                      RefusalCase{"LetterOutsideCodePage",
+                                  [](CrosswordDocument& d) { d.cells[399].letter = u"ą"_s; },
+                                  WriteStatus::NotInCodePage, 399},
+                      RefusalCase{"QuestionOutsideCodePage",
+                                  [](CrosswordDocument& d) { d.questionText = u"1. 日本"_s; },
+                                  WriteStatus::NotInCodePage, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Writer, QuotesInTheQuestionTextAreStoredAsTheyAre) {
@@ -190,7 +193,9 @@ struct ReaderCase {
     std::function<void(const CrosswordDocument&)> check;
 };
 
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Reader : public ::testing::TestWithParam<ReaderCase> {};
 
@@ -221,14 +226,17 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(d.cells[399], (CellRecord{QString(), QString()}));
                        EXPECT_EQ(d.questionText, u"\"x\"\r\n"_s);
                    }},
-        ReaderCase{"UnquotedFieldsAreTrimmed", cp1251(u"  а  ,\t12 \r\n"_s) + emptyRecords(399), ReadStatus::Complete,
+        ReaderCase{"UnquotedFieldsAreTrimmed", cp1251(u"  а  ,\t12 \r\n"_s) + emptyRecords(399),
+                   ReadStatus::Complete,
                    [](const CrosswordDocument& d) {
                        EXPECT_EQ(d.cells[0], (CellRecord{u"а"_s, u"12"_s}));
                        EXPECT_EQ(d.questionText, QString());
                    }},
         ReaderCase{"QuotedFieldsKeepTheirSpaces", cp1251(u"\" к \",\"1 \"\r\n"_s) + emptyRecords(399),
                    ReadStatus::Complete,
-                   [](const CrosswordDocument& d) { EXPECT_EQ(d.cells[0], (CellRecord{u" к "_s, u"1 "_s})); }},
+                   [](const CrosswordDocument& d) {
+                       EXPECT_EQ(d.cells[0], (CellRecord{u" к "_s, u"1 "_s}));
+                   }},
         ReaderCase{"LongLetterReadUnchanged", cp1251(u"\"кот\",\"\"\r\n"_s) + emptyRecords(399),
                    ReadStatus::Complete,
                    [](const CrosswordDocument& d) { EXPECT_EQ(d.cells[0].letter, u"кот"_s); }},
@@ -239,26 +247,25 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(d.cells[1].letter, u"к"_s);
                        EXPECT_NE(d.cells[0].letter, d.cells[1].letter);
                    }},
-        ReaderCase{"LineFeedOnlyFile",
-                   QByteArray(emptyRecords(400)).replace("\r\n", "\n") + "1. a\n2. b\n",
+        ReaderCase{"LineFeedOnlyFile", QByteArray(emptyRecords(400)).replace("\r\n", "\n") + "1. a\n2. b\n",
                    ReadStatus::Complete,
                    [](const CrosswordDocument& d) {
                        EXPECT_EQ(d.cells[399], CellRecord{});
                        // Question lines end at CR only: the lone LFs stay in one line.
                        EXPECT_EQ(d.questionText, u"1. a\n2. b\n\r\n"_s);
                    }},
-        ReaderCase{"Record401IsFirstQuestionLine", emptyRecords(401) + cp1251(u"1. Река\r\n"_s),
-                   ReadStatus::Complete,
-                   [](const CrosswordDocument& d) {
-                       EXPECT_EQ(d.questionText, u"\"\",\"\"\r\n1. Река\r\n"_s);
-                   }},
+        ReaderCase{
+            "Record401IsFirstQuestionLine", emptyRecords(401) + cp1251(u"1. Река\r\n"_s),
+            ReadStatus::Complete,
+            [](const CrosswordDocument& d) { EXPECT_EQ(d.questionText, u"\"\",\"\"\r\n1. Река\r\n"_s); }},
         ReaderCase{"RestOfThe800thFieldsLineIsDropped",
                    emptyRecords(399) + cp1251(u"\"я\",\"5\",\"lost\"\r\nq"_s), ReadStatus::Complete,
                    [](const CrosswordDocument& d) {
                        EXPECT_EQ(d.cells[399], (CellRecord{u"я"_s, u"5"_s}));
                        EXPECT_EQ(d.questionText, u"q\r\n"_s);
                    }},
-        ReaderCase{"QuestionLinesSplitAtCarriageReturn", emptyRecords(400) + "a\rb\r\nc\nd", ReadStatus::Complete,
+        ReaderCase{"QuestionLinesSplitAtCarriageReturn", emptyRecords(400) + "a\rb\r\nc\nd",
+                   ReadStatus::Complete,
                    [](const CrosswordDocument& d) { EXPECT_EQ(d.questionText, u"a\r\nb\r\nc\nd\r\n"_s); }},
         ReaderCase{"NoQuestionTextAtAll", emptyRecords(400), ReadStatus::Complete,
                    [](const CrosswordDocument& d) { EXPECT_EQ(d.questionText, QString()); }},
@@ -286,7 +293,8 @@ TEST(ReaderFile, ReportsWhyAReadWasNotComplete) {
     writeBytes(cut, emptyRecords(10));
     EXPECT_EQ(readCrosswordFile(cut).status, ReadStatus::Truncated);
 
-    for (ReadStatus s : {ReadStatus::Missing, ReadStatus::Unreadable, ReadStatus::Truncated, ReadStatus::NotCrossword})
+    for (ReadStatus s :
+         {ReadStatus::Missing, ReadStatus::Unreadable, ReadStatus::Truncated, ReadStatus::NotCrossword})
         EXPECT_FALSE(describeReadFailure(s).isEmpty());
 }
 
@@ -314,7 +322,8 @@ TEST(Sample, ShippedCrosswordReadsCompletelyWithANumberedQuestionPerClue) {
     for (const CellRecord& cell : read.document.cells) {
         letters += !cell.letter.isEmpty();
         if (!cell.number.isEmpty()) {
-            EXPECT_FALSE(cell.letter.isEmpty()) << "number " << cell.number.toStdString() << " without a cell";
+            EXPECT_FALSE(cell.letter.isEmpty())
+                << "number " << cell.number.toStdString() << " without a cell";
             numbers << cell.number;
         }
         // Every letter can be typed on the pad: one lower-case letter а..я.
