@@ -254,4 +254,8 @@ QString decode1251(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
+QValidator::State Windows1251Validator::validate(QString& input, int&) const {
+    return encode1251(input) ? Acceptable : Invalid;
+}
+
 } // namespace fingrel

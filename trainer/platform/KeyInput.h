@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <QValidator>
 
 #include <cstdint>
 #include <optional>
@@ -32,5 +33,14 @@ QChar fromCp1251(std::uint8_t code);
 // nullopt when any character has no 1251 code.
 std::optional<QByteArray> encode1251(const QString& text);
 QString decode1251(QByteArrayView bytes);
+
+// For text boxes: accepts only text that Windows-1251 can hold, so that pasted
+// text cannot bring in characters the checks, the log or the printout would
+// garble. Typed characters are filtered before they reach the box anyway.
+class Windows1251Validator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
 
 } // namespace fingrel

@@ -140,6 +140,9 @@ void TitleScreen::buildControls() {
     Text1->setObjectName(u"Text1"_s);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setMaxLength(30);
+    // Pasted text skips the filter; it may still hold only what the results log
+    // can store.
+    Text1->setValidator(new Windows1251Validator(Text1));
     Text1->setFont(arial(16.5));
 
     Label2 = label(u"Label2"_s, u"Введите время работы в минутах"_s);
