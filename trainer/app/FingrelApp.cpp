@@ -1,26 +1,14 @@
 #include "FingrelApp.h"
 
+#include "DrillScreens.h"
 #include "Fonts.h"
 #include "HelpScreen.h"
+#include "ResultsScreen.h"
 #include "TitleScreen.h"
 
 namespace fingrel {
 
-namespace {
-
-// Stands in for the results screen's board until that screen exists.
-class NullResultsBoard final : public ResultsBoard {
-public:
-    void setLevelLine(LevelId, const QString&) override {}
-    void setVerdict(const QString&) override {}
-    void setGoodPictureVisible(bool) override {}
-    void setPoorPictureVisible(bool) override {}
-    void lockWithMessage(const QString&) override {}
-};
-
-} // namespace
-
-FingrelApp::FingrelApp() : resultsBoard_(std::make_unique<NullResultsBoard>()) {
+FingrelApp::FingrelApp() {
     installFontSubstitutions();
 }
 
@@ -50,14 +38,26 @@ void FingrelApp::clearTitleMinutes() {
     title().clearMinutes();
 }
 
-// ---- the results screen and the drill screens: not built yet -------------
+ResultsScreen& FingrelApp::results() {
+    if (!results_)
+        results_ = std::make_unique<ResultsScreen>(state_, ports(), *this);
+    return *results_;
+}
 
-void FingrelApp::showResults() {}
+void FingrelApp::showResults() {
+    results().showScreen();
+}
 
-void FingrelApp::showDrill(LevelId) {}
+void FingrelApp::showDrill(LevelId level) {
+    std::unique_ptr<ScreenWindow>& drill = drills_[static_cast<std::size_t>(levelIndex(level))];
+    if (!drill)
+        drill = createDrillScreen(level, state_, ports(), *this);
+    if (drill)
+        drill->showScreen();
+}
 
 ResultsBoard& FingrelApp::resultsBoard() {
-    return *resultsBoard_;
+    return results();
 }
 
 } // namespace fingrel

@@ -5,12 +5,15 @@
 #include "RealPorts.h"
 #include "TrainerState.h"
 
+#include <array>
 #include <memory>
 
 namespace fingrel {
 
 class TitleScreen;
 class HelpScreen;
+class ResultsScreen;
+class ScreenWindow;
 
 // The program object: owns the real ports and the one TrainerState, creates
 // every window the first time it is shown and keeps it to the end.
@@ -37,6 +40,7 @@ public:
 private:
     TitleScreen& title();
     HelpScreen& help();
+    ResultsScreen& results();
 
     QtSound sound_;
     X11KeyboardLayout layout_;
@@ -52,7 +56,9 @@ private:
 
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<HelpScreen> help_;
-    std::unique_ptr<ResultsBoard> resultsBoard_;
+    std::unique_ptr<ResultsScreen> results_;
+    // The drill screens by level; declared last, so they go before the screens they use.
+    std::array<std::unique_ptr<ScreenWindow>, kLevelCount> drills_;
 };
 
 } // namespace fingrel

@@ -23,7 +23,9 @@ namespace fingrel {
 namespace {
 
 // &H00BBGGRR& as a colour.
-QColor bgr(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+QColor bgr(unsigned value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
 // The two system colours the screens use as their back colour.
 QColor systemColour(const QPalette& palette, unsigned code) {
@@ -68,8 +70,8 @@ constexpr unsigned kYellow = 0x0000FFFF;
 
 } // namespace
 
-DrillFrame::DrillFrame(LevelId level, std::unique_ptr<DrillStrategy> strategy, TrainerState& state, Ports ports,
-                       Navigator& navigator, QWidget* parent)
+DrillFrame::DrillFrame(LevelId level, std::unique_ptr<DrillStrategy> strategy, TrainerState& state,
+                       Ports ports, Navigator& navigator, QWidget* parent)
     : ScreenWindow(drillRow(level).screen.screenName, parent), level_(level), row_(drillRow(level)),
       strategy_(std::move(strategy)), state_(state), ports_(ports), navigator_(navigator) {
     buildCommonControls();
@@ -156,7 +158,9 @@ void DrillFrame::buildCommonControls() {
     installEventFilter(this);
 }
 
-QSizeF DrillFrame::screenTwips() const { return ports_.screen.sizeTwips(); }
+QSizeF DrillFrame::screenTwips() const {
+    return ports_.screen.sizeTwips();
+}
 
 QWidget* DrillFrame::inputControl() const {
     if (row_.screen.input == InputControl::Command26)
@@ -169,9 +173,13 @@ void DrillFrame::placeTwips(QWidget* control, double left, double top) {
         control->move(twipsToPixels(left), twipsToPixels(top));
 }
 
-double DrillFrame::widthTwips(const QWidget* control) { return control ? pixelsToTwips(control->width()) : 0.0; }
+double DrillFrame::widthTwips(const QWidget* control) {
+    return control ? pixelsToTwips(control->width()) : 0.0;
+}
 
-double DrillFrame::heightTwips(const QWidget* control) { return control ? pixelsToTwips(control->height()) : 0.0; }
+double DrillFrame::heightTwips(const QWidget* control) {
+    return control ? pixelsToTwips(control->height()) : 0.0;
+}
 
 void DrillFrame::resizeTwips(QWidget* control, double width, double height) {
     if (control)
@@ -235,14 +243,18 @@ void DrillFrame::setProgressMaximum() {
     applyProgress();
 }
 
-void DrillFrame::applyProgress() { progressBar1_->setValue(progressShown(progressValue_, progressBar1_->maximum())); }
+void DrillFrame::applyProgress() {
+    progressBar1_->setValue(progressShown(progressValue_, progressBar1_->maximum()));
+}
 
 void DrillFrame::runClock() {
     if (!timer2_->isActive())
         timer2_->start(1000);
 }
 
-void DrillFrame::stopClock() { timer2_->stop(); }
+void DrillFrame::stopClock() {
+    timer2_->stop();
+}
 
 void DrillFrame::focusInput() {
     if (QWidget* input = inputControl())
@@ -342,9 +354,13 @@ void DrillFrame::applyVerdict(StopReason reason) {
     }
 }
 
-void DrillFrame::guardTick() { guard_->tick(); }
+void DrillFrame::guardTick() {
+    guard_->tick();
+}
 
-void DrillFrame::runWindowsKeyGuard() { guard_->run(); }
+void DrillFrame::runWindowsKeyGuard() {
+    guard_->run();
+}
 
 void DrillFrame::keyDown(Int16 keyCode) {
     const Int16 code = replaceZeroedCode(row_, keyCode);

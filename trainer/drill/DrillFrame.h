@@ -82,10 +82,10 @@ public:
 
     // --- event handlers (also called directly by tests) -------------------
 
-    void startAction();       // Command22 Click: guard counters, clock, first target, hide Пуск
-    void resultButton();      // Command1 Click
-    void clockTick();         // Timer2 Timer
-    void guardTick();         // Timer1 Timer
+    void startAction();        // Command22 Click: guard counters, clock, first target, hide Пуск
+    void resultButton();       // Command1 Click
+    void clockTick();          // Timer2 Timer
+    void guardTick();          // Timer1 Timer
     void runWindowsKeyGuard(); // never re-entered while it runs
     // Key down on the input control (common part, then the strategy's extra).
     void keyDown(Int16 keyCode);

@@ -31,7 +31,9 @@ bool isTimeUp(TimeUpRule rule, Int16 seconds, Int16 plannedMinutes) {
     return seconds == planSeconds;
 }
 
-int progressShown(int value, int maximum) { return std::clamp(value, 0, std::max(0, maximum)); }
+int progressShown(int value, int maximum) {
+    return std::clamp(value, 0, std::max(0, maximum));
+}
 
 int progressMaximum(Int16 plannedMinutes) {
     if (plannedMinutes <= 0)
@@ -56,7 +58,8 @@ QString minutesText(Int16 seconds, const QLocale& locale) {
     return text;
 }
 
-QString resultLine(const DrillLevelRow& row, const LevelStats& stats, StopReason reason, const QLocale& locale) {
+QString resultLine(const DrillLevelRow& row, const LevelStats& stats, StopReason reason,
+                   const QLocale& locale) {
     const bool button = reason == StopReason::ResultButton;
     QString line = button ? row.clock.prefixButton : row.clock.prefixTimeUp;
     long long count = stats.count;

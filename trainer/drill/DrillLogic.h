@@ -17,7 +17,7 @@ namespace fingrel {
 
 // Form-level state of a drill screen; all 0 / false when the screen is loaded.
 struct DrillFormState {
-    Int16 clockTicks = 0;  // every Timer2 tick since the screen was loaded
+    Int16 clockTicks = 0; // every Timer2 tick since the screen was loaded
     bool typingStarted = false;
     Int16 guardTicks = 0;
     bool guardDone = false;
@@ -28,11 +28,11 @@ struct DrillFormState {
 
 // What one Timer2 tick shows and decides.
 struct TickOutcome {
-    bool blinkRed = false;      // Label1 red on odd ticks, yellow on even ones
-    bool counted = false;       // a second was counted: counters and progress move
-    Int16 shownSeconds = 0;     // Label8: the seconds before this tick
-    Int16 shownCount = 0;       // Label9
-    Int16 shownErrors = 0;      // Label10
+    bool blinkRed = false;  // Label1 red on odd ticks, yellow on even ones
+    bool counted = false;   // a second was counted: counters and progress move
+    Int16 shownSeconds = 0; // Label8: the seconds before this tick
+    Int16 shownCount = 0;   // Label9
+    Int16 shownErrors = 0;  // Label10
     bool timeUp = false;
 };
 
@@ -55,13 +55,14 @@ int progressMaximum(Int16 plannedMinutes);
 QString minutesText(Int16 seconds, const QLocale& locale);
 
 // The line the level writes into its results label.
-QString resultLine(const DrillLevelRow& row, const LevelStats& stats, StopReason reason, const QLocale& locale);
+QString resultLine(const DrillLevelRow& row, const LevelStats& stats, StopReason reason,
+                   const QLocale& locale);
 
 // One branch of the verdict, applied in order: caption, pictures, cue.
 struct VerdictStep {
-    QString text;     // new caption of Оценка
-    bool good;        // true: shows Image1, false: shows Image2
-    bool hideOther;   // also hides the other picture
+    QString text;   // new caption of Оценка
+    bool good;      // true: shows Image1, false: shows Image2
+    bool hideOther; // also hides the other picture
     QString cue;
 };
 
@@ -75,9 +76,9 @@ std::vector<VerdictStep> verdictSteps(const DrillLevelRow& row, const LevelStats
 
 // Caps Lock pressed: what the press number means.
 struct CapsOutcome {
-    bool showMessage = false;   // odd press: show Label1; even: hide it and play "click2"
+    bool showMessage = false; // odd press: show Label1; even: hide it and play "click2"
     CapsSound sound = CapsSound::None;
-    bool penalty = false;       // En1 errors + 1
+    bool penalty = false; // En1 errors + 1
 };
 // Counts the press (modulo 256 on the 8-bit screens) and says what to do.
 CapsOutcome capsLockPressed(const DrillLevelRow& row, Int16& capsPresses);

@@ -11,7 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace fingrel {
 
-SymbolSet symbolSetFor(LevelId level) { return level == LevelId::En2 ? SymbolSet::English : SymbolSet::Russian; }
+SymbolSet symbolSetFor(LevelId level) {
+    return level == LevelId::En2 ? SymbolSet::English : SymbolSet::Russian;
+}
 
 bool isAdmittedSymbol(SymbolSet set, int code) {
     switch (code) {

@@ -24,8 +24,8 @@ bool WindowsKeyGuard::run() {
     form_.guardHasRun = true;
     ports_.sound.playCue(u"error"_s);
 
-    const QDateTime giveUpAt =
-        ports_.clock.now().addMSecs(static_cast<qint64>(keys_.guardLength) * kGuardIntervalMs + kSafetyMarginMs);
+    const QDateTime giveUpAt = ports_.clock.now().addMSecs(
+        static_cast<qint64>(keys_.guardLength) * kGuardIntervalMs + kSafetyMarginMs);
     // The test follows the click: at least one click even when guardDone is set.
     do {
         ports_.pointer.leftClick(state_.clickData, state_.clickExtraInfo);

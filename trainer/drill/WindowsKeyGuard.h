@@ -22,7 +22,8 @@ namespace fingrel {
 // longer than its ticks allow, so a lost timer cannot hang the screen.
 class WindowsKeyGuard {
 public:
-    WindowsKeyGuard(const KeyRow& keys, TrainerState& state, Ports& ports, DrillFormState& form, QTimer& timer1);
+    WindowsKeyGuard(const KeyRow& keys, TrainerState& state, Ports& ports, DrillFormState& form,
+                    QTimer& timer1);
 
     // Runs the guard; false when it was already running and nothing was done.
     bool run();

@@ -47,7 +47,8 @@ QString dateTimeItem(const QDateTime& when, const QLocale& locale) {
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(u't');
     timeFormat = timeFormat.trimmed();
-    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' + locale.toString(when.time(), timeFormat);
+    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(when.time(), timeFormat);
 }
 
 QString levelLine(LevelId level, const LevelStats& stats, LineStyle style) {

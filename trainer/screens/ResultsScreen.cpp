@@ -1,7 +1,7 @@
 #include "ResultsScreen.h"
 
-#include "ResultsRecord.h"
 #include "Resources.h"
+#include "ResultsRecord.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -14,14 +14,28 @@ namespace fingrel {
 
 namespace {
 
-QColor bgr(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+QColor bgr(unsigned value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
-double leftTwips(const QWidget* w) { return pixelsToTwips(w->x()); }
-double topTwips(const QWidget* w) { return pixelsToTwips(w->y()); }
-double widthTwips(const QWidget* w) { return pixelsToTwips(w->width()); }
-double heightTwips(const QWidget* w) { return pixelsToTwips(w->height()); }
-void setLeft(QWidget* w, double left) { w->move(twipsToPixels(left), w->y()); }
-void setTop(QWidget* w, double top) { w->move(w->x(), twipsToPixels(top)); }
+double leftTwips(const QWidget* w) {
+    return pixelsToTwips(w->x());
+}
+double topTwips(const QWidget* w) {
+    return pixelsToTwips(w->y());
+}
+double widthTwips(const QWidget* w) {
+    return pixelsToTwips(w->width());
+}
+double heightTwips(const QWidget* w) {
+    return pixelsToTwips(w->height());
+}
+void setLeft(QWidget* w, double left) {
+    w->move(twipsToPixels(left), w->y());
+}
+void setTop(QWidget* w, double top) {
+    w->move(w->x(), twipsToPixels(top));
+}
 
 constexpr double kLevelLabelDesignTop = 5040; // Ан3's top before the first placement
 
@@ -33,7 +47,9 @@ QString greetingEnding(const QString& surname) {
     return u"ый"_s;
 }
 
-QString greeting(const QString& surname) { return u"Уважаем"_s + greetingEnding(surname) + u"  "_s + surname + u'!'; }
+QString greeting(const QString& surname) {
+    return u"Уважаем"_s + greetingEnding(surname) + u"  "_s + surname + u'!';
+}
 
 ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, QString logPath,
                              QWidget* parent)
@@ -144,7 +160,9 @@ QPushButton* ResultsScreen::makeButton(const QString& name, const QString& capti
     return button;
 }
 
-QLabel* ResultsScreen::levelLabel(LevelId level) const { return levelLabels_.value(levelIndex(level)); }
+QLabel* ResultsScreen::levelLabel(LevelId level) const {
+    return levelLabels_.value(levelIndex(level));
+}
 
 void ResultsScreen::activate() {
     const QSizeF screen = ports_.screen.sizeTwips();
@@ -206,9 +224,13 @@ void ResultsScreen::setVerdict(const QString& text) {
     verdict_->adjustSize();
 }
 
-void ResultsScreen::setGoodPictureVisible(bool visible) { image1_->setVisible(visible); }
+void ResultsScreen::setGoodPictureVisible(bool visible) {
+    image1_->setVisible(visible);
+}
 
-void ResultsScreen::setPoorPictureVisible(bool visible) { image2_->setVisible(visible); }
+void ResultsScreen::setPoorPictureVisible(bool visible) {
+    image2_->setVisible(visible);
+}
 
 void ResultsScreen::lockWithMessage(const QString& message) {
     locked_ = true;

@@ -148,8 +148,9 @@ TEST_F(DrillFrameTest, RestartContinuesTheTotals) {
     EXPECT_EQ(stats(LevelId::Ru2).seconds, 120);
     EXPECT_EQ(stats(LevelId::Ru2).count, 2);
     EXPECT_EQ(stats(LevelId::Ru2).finishedRuns, 2);
-    EXPECT_EQ(nav.board.line(LevelId::Ru2), u"Язык рус., уровень 2, к-во знаков 2, к-во ошибок 0, время 2 мин, "
-                                             u"скорость 1 зн/мин"_s);
+    EXPECT_EQ(nav.board.line(LevelId::Ru2),
+              u"Язык рус., уровень 2, к-во знаков 2, к-во ошибок 0, время 2 мин, "
+              u"скорость 1 зн/мин"_s);
 }
 
 TEST_F(DrillFrameTest, APlanBehindTheCountedSecondsNeverEndsLevelTwo) {
@@ -239,9 +240,9 @@ TEST_F(DrillFrameTest, ProgressMaximumIsSetWhereTheLevelSays) {
         bool atActivation;
         bool atStart;
     };
-    for (const Case c : {Case{LevelId::Ru1, true, true}, Case{LevelId::Ru2, true, false},
-                         Case{LevelId::Ru3, false, true}, Case{LevelId::En2, true, false},
-                         Case{LevelId::En3, false, true}}) {
+    for (const Case c :
+         {Case{LevelId::Ru1, true, true}, Case{LevelId::Ru2, true, false}, Case{LevelId::Ru3, false, true},
+          Case{LevelId::En2, true, false}, Case{LevelId::En3, false, true}}) {
         SCOPED_TRACE(levelInfo(c.level).screenName.toStdString());
         stats(c.level).plannedMinutes = 2;
         DrillFrame& f = make(c.level);
@@ -334,7 +335,8 @@ TEST_F(DrillFrameTest, En3AtSpeedNineShowsThePoorVerdictWithBothPicturesAtTimeUp
     ASSERT_GE(good, 0);
     ASSERT_LT(good + 1, cues.size());
     EXPECT_EQ(cues.at(good + 1), u"FANFAR08"_s);
-    EXPECT_EQ(nav.board.line(LevelId::En3), u"English, 3 уровень, к-во слов 9, время 60 сек, скорость 9 сл/мин"_s);
+    EXPECT_EQ(nav.board.line(LevelId::En3),
+              u"English, 3 уровень, к-во слов 9, время 60 сек, скорость 9 сл/мин"_s);
 }
 
 TEST_F(DrillFrameTest, En3AtSpeedNineLeavesOnlyThePoorPictureAfterTheButton) {
@@ -513,7 +515,8 @@ TEST_F(DrillFrameTest, TheLevelsKeyCodesAreReplacedByZeroFirst) {
                          Case{LevelId::Ru3, 144, 144}, Case{LevelId::En1, 144, 0}}) {
         DrillFrame& f = make(c.level);
         f.keyDown(c.code);
-        EXPECT_EQ(state.lastKeyCode, c.stored) << levelInfo(c.level).screenName.toStdString() << " " << c.code;
+        EXPECT_EQ(state.lastKeyCode, c.stored)
+            << levelInfo(c.level).screenName.toStdString() << " " << c.code;
         EXPECT_EQ(f.form().keyCodeDown, c.stored);
         if (scriptedDrill) {
             ASSERT_FALSE(scriptedDrill->keyDowns.empty());

@@ -57,27 +57,33 @@ TEST_P(ResultLineTest, WritesTheLevelsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ResultLineTest,
     ::testing::Values(
-        ResultLineCase{"Ru2ButtonInMinutes", LevelId::Ru2, StopReason::ResultButton, statsOf(45, 3, 90, 30),
-                       u"Русский, 2 уровень, к-во знаков 45, к-во ошибок 3, время 1,5 мин, скорость 30 зн/мин"_s},
-        ResultLineCase{"Ru2TimeUpHasItsOwnPrefix", LevelId::Ru2, StopReason::TimeUp, statsOf(70, 0, 120, 35),
-                       u"Язык рус., уровень 2, к-во знаков 70, к-во ошибок 0, время 2 мин, скорость 35 зн/мин"_s},
-        ResultLineCase{"En2TimeUpInSeconds", LevelId::En2, StopReason::TimeUp, statsOf(80, 2, 120, 40),
-                       u"English, 2 уровень, к-во знаков 80, к-во ошибок 2, время 120 сек, скорость 40 зн/мин"_s},
-        ResultLineCase{"En2ButtonAlwaysInMinutes", LevelId::En2, StopReason::ResultButton,
-                       statsOf(80, 2, 120, 40),
-                       u"English, 2 уровень, к-во знаков 80, к-во ошибок 2, время 2 мин, скорость 40 зн/мин"_s},
+        ResultLineCase{
+            "Ru2ButtonInMinutes", LevelId::Ru2, StopReason::ResultButton, statsOf(45, 3, 90, 30),
+            u"Русский, 2 уровень, к-во знаков 45, к-во ошибок 3, время 1,5 мин, скорость 30 зн/мин"_s},
+        ResultLineCase{
+            "Ru2TimeUpHasItsOwnPrefix", LevelId::Ru2, StopReason::TimeUp, statsOf(70, 0, 120, 35),
+            u"Язык рус., уровень 2, к-во знаков 70, к-во ошибок 0, время 2 мин, скорость 35 зн/мин"_s},
+        ResultLineCase{
+            "En2TimeUpInSeconds", LevelId::En2, StopReason::TimeUp, statsOf(80, 2, 120, 40),
+            u"English, 2 уровень, к-во знаков 80, к-во ошибок 2, время 120 сек, скорость 40 зн/мин"_s},
+        ResultLineCase{
+            "En2ButtonAlwaysInMinutes", LevelId::En2, StopReason::ResultButton, statsOf(80, 2, 120, 40),
+            u"English, 2 уровень, к-во знаков 80, к-во ошибок 2, время 2 мин, скорость 40 зн/мин"_s},
         ResultLineCase{"Ru4ButtonCountsOneMore", LevelId::Ru4, StopReason::ResultButton, statsOf(5, 0, 90, 3),
                        u"Русский, 4 уровень, к-во фраз 6, время 1,5 мин, скорость 3 фр/мин"_s},
         ResultLineCase{"Ru4TimeUpCountsAsIs", LevelId::Ru4, StopReason::TimeUp, statsOf(5, 0, 90, 3),
                        u"Русский, 4 уровень, к-во фраз 5, время 1,5 мин, скорость 3 фр/мин"_s},
-        ResultLineCase{"Ru3NoErrorsTwoDecimals", LevelId::Ru3, StopReason::ResultButton, statsOf(10, 7, 20, 30),
+        ResultLineCase{"Ru3NoErrorsTwoDecimals", LevelId::Ru3, StopReason::ResultButton,
+                       statsOf(10, 7, 20, 30),
                        u"Русский, 3 уровень, к-во слов 10, время 0,33 мин, скорость 30 сл/мин"_s},
         ResultLineCase{"En3TimeUpInSeconds", LevelId::En3, StopReason::TimeUp, statsOf(9, 0, 60, 9),
                        u"English, 3 уровень, к-во слов 9, время 60 сек, скорость 9 сл/мин"_s},
-        ResultLineCase{"Ru1TimeUpPrefix", LevelId::Ru1, StopReason::TimeUp, statsOf(12, 1, 60, 12),
-                       u"Язык рус., уровень 1, к-во знаков 12, к-во ошибок 1, время 1 мин, скорость 12 зн/мин"_s},
-        ResultLineCase{"En1NothingTypedYet", LevelId::En1, StopReason::ResultButton, statsOf(0, 4, 0, 0),
-                       u"English, 1 уровень, к-во знаков 0, к-во ошибок 4, время 0 мин, скорость 0 зн/мин"_s}),
+        ResultLineCase{
+            "Ru1TimeUpPrefix", LevelId::Ru1, StopReason::TimeUp, statsOf(12, 1, 60, 12),
+            u"Язык рус., уровень 1, к-во знаков 12, к-во ошибок 1, время 1 мин, скорость 12 зн/мин"_s},
+        ResultLineCase{
+            "En1NothingTypedYet", LevelId::En1, StopReason::ResultButton, statsOf(0, 4, 0, 0),
+            u"English, 1 уровень, к-во знаков 0, к-во ошибок 4, время 0 мин, скорость 0 зн/мин"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MinutesText, RoundsToTwoDecimalsInTheShortestForm) {
@@ -85,8 +91,8 @@ TEST(MinutesText, RoundsToTwoDecimalsInTheShortestForm) {
         Int16 seconds;
         QString russian;
     };
-    const Case cases[] = {{0, u"0"_s},        {1, u"0,02"_s},    {30, u"0,5"_s},       {90, u"1,5"_s},
-                          {100, u"1,67"_s},   {120, u"2"_s},     {606, u"10,1"_s},     {32767, u"546,12"_s}};
+    const Case cases[] = {{0, u"0"_s},      {1, u"0,02"_s}, {30, u"0,5"_s},   {90, u"1,5"_s},
+                          {100, u"1,67"_s}, {120, u"2"_s},  {606, u"10,1"_s}, {32767, u"546,12"_s}};
     for (const Case& c : cases)
         EXPECT_EQ(minutesText(c.seconds, kRussian), c.russian) << c.seconds;
 }
@@ -137,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"Ru4TimeUpAt4", LevelId::Ru4, StopReason::TimeUp, 60, 4, {kPoor}},
         VerdictCase{"Ru3At8", LevelId::Ru3, StopReason::TimeUp, 60, 8, {kPoor}},
         VerdictCase{"En3AtSpeed9TimeUpBoth", LevelId::En3, StopReason::TimeUp, 60, 9, {kGood, kPoor}},
-        VerdictCase{"En3AtSpeed9ButtonBothHiding", LevelId::En3, StopReason::ResultButton, 60, 9,
+        VerdictCase{"En3AtSpeed9ButtonBothHiding",
+                    LevelId::En3,
+                    StopReason::ResultButton,
+                    60,
+                    9,
                     {kGoodHiding, kPoorHiding}},
         VerdictCase{"En3AtSpeed7OnlyPoor", LevelId::En3, StopReason::TimeUp, 60, 7, {kPoor}},
         VerdictCase{"En3AtSpeed11OnlyGood", LevelId::En3, StopReason::TimeUp, 60, 11, {kGood}}),
@@ -226,10 +236,11 @@ TEST(CapsLock, OddPressesShowTheMessageWithTheLevelsSoundAndPenalty) {
         CapsSound sound;
         bool penalty;
     };
-    const Case cases[] = {{LevelId::Ru1, CapsSound::None, false},    {LevelId::Ru2, CapsSound::Beep, false},
-                          {LevelId::Ru3, CapsSound::Beep, false},    {LevelId::Ru4, CapsSound::Beep, true},
-                          {LevelId::En1, CapsSound::ErrorCue, true}, {LevelId::En2, CapsSound::ErrorCue, true},
-                          {LevelId::En3, CapsSound::ErrorCue, true}};
+    const Case cases[] = {
+        {LevelId::Ru1, CapsSound::None, false},    {LevelId::Ru2, CapsSound::Beep, false},
+        {LevelId::Ru3, CapsSound::Beep, false},    {LevelId::Ru4, CapsSound::Beep, true},
+        {LevelId::En1, CapsSound::ErrorCue, true}, {LevelId::En2, CapsSound::ErrorCue, true},
+        {LevelId::En3, CapsSound::ErrorCue, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(levelInfo(c.level).screenName.toStdString());
         Int16 presses = 0;

@@ -69,10 +69,11 @@ TEST(LogRecord, Ru2ExampleBytes) {
     const QByteArray bytes = logRecord(ru2Student(), kWhen, kRussian);
     // Windows-1251: П is 0xCF, Р 0xD0, у 0xF3.
     EXPECT_TRUE(bytes.contains(QByteArray("\xCF\xE5\xF2\xF0\xEE\xE2\xE0")));
-    EXPECT_TRUE(bytes.contains(QByteArray(" \xD0\xF3" "2: ")));
+    EXPECT_TRUE(bytes.contains(QByteArray(" \xD0\xF3"
+                                          "2: ")));
     EXPECT_EQ(fromCp1251Bytes(bytes), u"\r\n"
-                                       u"05.03.2009 14:07:31Петрова\r\n"
-                                       u" Ру2: зн 45 ош 3 вр 90 сек, скор 30 зн / мин;\r\n"_s);
+                                      u"05.03.2009 14:07:31Петрова\r\n"
+                                      u" Ру2: зн 45 ош 3 вр 90 сек, скор 30 зн / мин;\r\n"_s);
 }
 
 TEST(LogRecord, AStudentWhoTypedNothingGetsTwoLines) {

@@ -46,10 +46,10 @@ TEST(SymbolSets, AdmitFivePunctuationMarksAndTheLowerCaseLetters) {
         EXPECT_TRUE(russian.count(punctuation));
         EXPECT_TRUE(english.count(punctuation));
     }
-    EXPECT_FALSE(russian.count(184)); // ё
-    EXPECT_FALSE(russian.count(192)); // А
-    EXPECT_FALSE(english.count(65));  // A
-    EXPECT_FALSE(english.count(48));  // 0
+    EXPECT_FALSE(russian.count(184));  // ё
+    EXPECT_FALSE(russian.count(192));  // А
+    EXPECT_FALSE(english.count(65));   // A
+    EXPECT_FALSE(english.count(48));   // 0
     EXPECT_EQ(*russian.rbegin(), 255); // я
     EXPECT_EQ(*english.rbegin(), 122); // z
 }
