@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <memory>
+
 namespace crossword {
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,12 @@ constexpr int kTwipsPerPixel = 15;
 
 QString settingsKey() {
     return u"editor/passwordHash"_s;
+}
+
+std::unique_ptr<QSettings> openSettings(const QString& fileName) {
+    if (fileName.isEmpty())
+        return std::make_unique<QSettings>(u"crossword"_s, u"crossword"_s);
+    return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
 }
 
 } // namespace
@@ -64,9 +72,11 @@ bool DesktopShell::openDocument(const QString& path) {
 }
 
 bool DesktopShell::canOpen(const QString& path) const {
-    const QString mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
-    if (mime.isEmpty() || mime == u"application/octet-stream"_s)
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault())
         return false;
+    // Applications may declare the type by any of its names.
+    const QStringList names = QStringList{type.name()} + type.aliases();
     const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
     for (const QString& folder : folders) {
         const QDir dir(folder);
@@ -77,9 +87,12 @@ bool DesktopShell::canOpen(const QString& path) const {
                 continue;
             while (!file.atEnd()) {
                 const QString line = QString::fromUtf8(file.readLine()).trimmed();
-                if (line.startsWith(u"MimeType="_s) &&
-                    line.mid(9).split(u';', Qt::SkipEmptyParts).contains(mime))
-                    return true;
+                if (!line.startsWith(u"MimeType="_s))
+                    continue;
+                const QStringList declared = line.mid(9).split(u';', Qt::SkipEmptyParts);
+                for (const QString& name : names)
+                    if (declared.contains(name))
+                        return true;
             }
         }
     }
@@ -95,18 +108,18 @@ QDate SystemDate::today() const {
 }
 
 std::optional<QString> SettingsPasswordStore::editorPasswordHash() const {
-    const QSettings settings(u"crossword"_s, u"crossword"_s);
-    const QString hash = settings.value(settingsKey()).toString();
+    const auto settings = openSettings(fileName_);
+    const QString hash = settings->value(settingsKey()).toString();
     if (hash.isEmpty())
         return std::nullopt;
     return hash;
 }
 
 bool SettingsPasswordStore::storeEditorPasswordHash(const QString& hash) {
-    QSettings settings(u"crossword"_s, u"crossword"_s);
-    settings.setValue(settingsKey(), hash);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const auto settings = openSettings(fileName_);
+    settings->setValue(settingsKey(), hash);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 } // namespace crossword

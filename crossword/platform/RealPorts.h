@@ -37,11 +37,18 @@ public:
 };
 
 // The program's settings file (QSettings, organisation and application
-// "crossword"), key "editor/passwordHash".
+// "crossword": ~/.config/crossword/crossword.conf), key "editor/passwordHash".
+// Another settings file can be named instead.
 class SettingsPasswordStore final : public PasswordStorePort {
 public:
+    SettingsPasswordStore() = default;
+    explicit SettingsPasswordStore(QString fileName) : fileName_(std::move(fileName)) {}
+
     std::optional<QString> editorPasswordHash() const override;
     bool storeEditorPasswordHash(const QString& hash) override;
+
+private:
+    QString fileName_;
 };
 
 } // namespace crossword
