@@ -136,6 +136,23 @@ TEST(KeyboardScreen, RussianYaKeyIsCaptionedAtActivation) {
     EXPECT_EQ(s.keyboard().key(u"я")->text(), u"я"_s);
 }
 
+// Рус1 takes its plan into the progress bar at every activation, Анг1 only at
+// the start of a run.
+TEST(KeyboardScreen, ProgressMaximumFromThePlan) {
+    KeyboardScreenFixture ru(LevelId::Ru1);
+    KeyboardScreenFixture en(LevelId::En1);
+    ASSERT_NE(ru.drill, nullptr);
+    ASSERT_NE(en.drill, nullptr);
+    ru.stats().plannedMinutes = 3;
+    en.stats().plannedMinutes = 3;
+    ru.frame->activate();
+    en.frame->activate();
+    EXPECT_EQ(ru.frame->progressBar1()->maximum(), 180);
+    EXPECT_EQ(en.frame->progressBar1()->maximum(), 0);
+    en.frame->startAction();
+    EXPECT_EQ(en.frame->progressBar1()->maximum(), 180);
+}
+
 TEST(KeyboardScreen, StartPaintsExactlyTheTargetsKey) {
     struct Row {
         LevelId level;
