@@ -28,7 +28,9 @@ std::vector<Int16> buildTargets(int firstLetter, int lastLetter) {
 
 } // namespace
 
-LevelId levelOf(KeyboardScreen screen) { return screen == KeyboardScreen::Ru1 ? LevelId::Ru1 : LevelId::En1; }
+LevelId levelOf(KeyboardScreen screen) {
+    return screen == KeyboardScreen::Ru1 ? LevelId::Ru1 : LevelId::En1;
+}
 
 const std::vector<Int16>& admittedTargets(KeyboardScreen screen) {
     static const std::vector<Int16> russian = buildTargets(224, 255); // а..я; ё (184) is not drawn
@@ -67,7 +69,8 @@ QString targetTextOf(Int16 code) {
     return QString(fromCp1251(static_cast<std::uint8_t>(code)));
 }
 
-void drawNextTarget(KeyboardScreen screen, KeyboardTarget& target, RandomPort& random, const ClockPort& clock) {
+void drawNextTarget(KeyboardScreen screen, KeyboardTarget& target, RandomPort& random,
+                    const ClockPort& clock) {
     const Int16 code = drawTargetCode(screen, target.previousCode, random, clock);
     target.previousCode = code;
     target.code = code;
@@ -134,7 +137,8 @@ void KeyboardDrill::createControls(DrillFrame& frame) {
         }
     }
 
-    keyboard_ = std::make_unique<OnScreenKeyboard>(screen_, &frame, frame.state(), [&frame] { frame.focusInput(); });
+    keyboard_ =
+        std::make_unique<OnScreenKeyboard>(screen_, &frame, frame.state(), [&frame] { frame.focusInput(); });
     for (KeyButton* key : keyboard_->keys())
         frame.routeKeys(key);
 }

@@ -63,7 +63,8 @@ struct KeyboardTarget {
 };
 
 // F2 without its display: a new code, different from the last one.
-void drawNextTarget(KeyboardScreen screen, KeyboardTarget& target, RandomPort& random, const ClockPort& clock);
+void drawNextTarget(KeyboardScreen screen, KeyboardTarget& target, RandomPort& random,
+                    const ClockPort& clock);
 
 enum class CheckOutcome { Right, Wrong };
 

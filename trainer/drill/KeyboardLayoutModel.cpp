@@ -21,12 +21,18 @@ constexpr double kLowerRowStart = 1692;
 constexpr double kLetterKey = 600;
 constexpr double kWideKey = 612;
 
-KeyFont arial(double points, bool bold = false) { return {u"Arial"_s, points, bold}; }
-KeyFont sansSerif(double points) { return {u"MS Sans Serif"_s, points, true}; }
-KeyFont toolkitDefault() { return {}; }
+KeyFont arial(double points, bool bold = false) {
+    return {u"Arial"_s, points, bold};
+}
+KeyFont sansSerif(double points) {
+    return {u"MS Sans Serif"_s, points, true};
+}
+KeyFont toolkitDefault() {
+    return {};
+}
 
-KeySpec key(const QString& name, const QString& caption, double column, double row, double width, double height,
-            KeyFont font = arial(13.5)) {
+KeySpec key(const QString& name, const QString& caption, double column, double row, double width,
+            double height, KeyFont font = arial(13.5)) {
     KeySpec k;
     k.name = name;
     k.caption = caption;
@@ -38,23 +44,32 @@ KeySpec key(const QString& name, const QString& caption, double column, double r
     return k;
 }
 
-KeySpec drillKey(const QString& name, const QString& caption, double column, double row, double width, double height,
-                 KeyFont font = arial(13.5)) {
+KeySpec drillKey(const QString& name, const QString& caption, double column, double row, double width,
+                 double height, KeyFont font = arial(13.5)) {
     KeySpec k = key(name, caption, column, row, width, height, std::move(font));
     k.role = KeyRole::Drill;
     return k;
 }
 
-KeySpec pictureKey(const QString& name, KeyPicture picture, double column, double row, double width, double height) {
+KeySpec pictureKey(const QString& name, KeyPicture picture, double column, double row, double width,
+                   double height) {
     KeySpec k = key(name, QString(), column, row, width, height);
     k.picture = picture;
     return k;
 }
 
-double digitColumn(int k) { return kDigitRowStart + kKeyPitch * k; }
-double upperColumn(int k) { return kUpperRowStart + kKeyPitch * k; }
-double homeColumn(int k) { return kHomeRowStart + kKeyPitch * k; }
-double lowerColumn(int k) { return kLowerRowStart + kKeyPitch * k; }
+double digitColumn(int k) {
+    return kDigitRowStart + kKeyPitch * k;
+}
+double upperColumn(int k) {
+    return kUpperRowStart + kKeyPitch * k;
+}
+double homeColumn(int k) {
+    return kHomeRowStart + kKeyPitch * k;
+}
+double lowerColumn(int k) {
+    return kLowerRowStart + kKeyPitch * k;
+}
 
 // Letter keys named by their own letter, one per character of letters.
 void addLetters(std::vector<KeySpec>& keys, const QString& letters, double (*column)(int), double row) {
@@ -139,10 +154,13 @@ std::vector<KeySpec> buildEnglish() {
     // Lower row.
     keys.push_back(key(u"Command23"_s, u"Shift"_s, 0, kRow3, 1572, 612, fonts.enterAndLeftShift));
     addLetters(keys, u"zxcvbnm"_s, lowerColumn, kRow3);
-    keys.push_back(drillKey(u"зпт"_s, u","_s, lowerColumn(7), kRow3, kLetterKey, kLetterKey, arial(14.25, true)));
-    keys.push_back(drillKey(u"тчк"_s, u"."_s, lowerColumn(8), kRow3, kLetterKey, kLetterKey, arial(14.25, true)));
+    keys.push_back(
+        drillKey(u"зпт"_s, u","_s, lowerColumn(7), kRow3, kLetterKey, kLetterKey, arial(14.25, true)));
+    keys.push_back(
+        drillKey(u"тчк"_s, u"."_s, lowerColumn(8), kRow3, kLetterKey, kLetterKey, arial(14.25, true)));
     keys.push_back(key(u"Command7"_s, u"/"_s, lowerColumn(9), kRow3, kWideKey, kWideKey));
-    keys.push_back(key(u"Command16"_s, u"Shift"_s, lowerColumn(10), kRow3, kWideKey, kWideKey, fonts.rightShift));
+    keys.push_back(
+        key(u"Command16"_s, u"Shift"_s, lowerColumn(10), kRow3, kWideKey, kWideKey, fonts.rightShift));
     keys.push_back(key(u"Command17"_s, u"\\"_s, lowerColumn(11), kRow3, kWideKey, kWideKey));
 
     addBottomRow(keys, fonts);
@@ -196,7 +214,8 @@ std::vector<KeySpec> buildRussian() {
     KeySpec dot = drillKey(u"точка"_s, u"."_s, lowerColumn(9), 2564, 612, 252, toolkitDefault());
     dot.picture = KeyPicture::Dot;
     keys.push_back(dot);
-    keys.push_back(key(u"Command16"_s, u"Shift"_s, lowerColumn(10), kRow3, kWideKey, kWideKey, fonts.rightShift));
+    keys.push_back(
+        key(u"Command16"_s, u"Shift"_s, lowerColumn(10), kRow3, kWideKey, kWideKey, fonts.rightShift));
     keys.push_back(key(u"Command17"_s, u"\\"_s, lowerColumn(11), kRow3, kWideKey, kWideKey));
 
     addBottomRow(keys, fonts);
@@ -207,24 +226,36 @@ std::vector<KeySpec> buildRussian() {
 
 QString keyPictureName(KeyPicture picture) {
     switch (picture) {
-    case KeyPicture::None: return {};
-    case KeyPicture::Backspace: return u"key_backspace"_s;
-    case KeyPicture::System: return u"key_system"_s;
-    case KeyPicture::Menu: return u"key_menu"_s;
-    case KeyPicture::Dot: return u"key_dot"_s;
-    case KeyPicture::Comma: return u"key_comma"_s;
+    case KeyPicture::None:
+        return {};
+    case KeyPicture::Backspace:
+        return u"key_backspace"_s;
+    case KeyPicture::System:
+        return u"key_system"_s;
+    case KeyPicture::Menu:
+        return u"key_menu"_s;
+    case KeyPicture::Dot:
+        return u"key_dot"_s;
+    case KeyPicture::Comma:
+        return u"key_comma"_s;
     }
     return {};
 }
 
 QSizeF keyPictureSize(KeyPicture picture) {
     switch (picture) {
-    case KeyPicture::None: return {};
-    case KeyPicture::Backspace: return {22, 18};
-    case KeyPicture::System: return {28, 25};
-    case KeyPicture::Menu: return {19, 23};
-    case KeyPicture::Dot: return {12, 23};
-    case KeyPicture::Comma: return {8, 16};
+    case KeyPicture::None:
+        return {};
+    case KeyPicture::Backspace:
+        return {22, 18};
+    case KeyPicture::System:
+        return {28, 25};
+    case KeyPicture::Menu:
+        return {19, 23};
+    case KeyPicture::Dot:
+        return {12, 23};
+    case KeyPicture::Comma:
+        return {8, 16};
     }
     return {};
 }
@@ -243,8 +274,12 @@ std::optional<std::size_t> keyIndex(KeyboardScreen screen, QStringView name) {
     return std::nullopt;
 }
 
-QString yaKeyName() { return u"я"_s; }
-QString yaCaption() { return u"я"_s; }
+QString yaKeyName() {
+    return u"я"_s;
+}
+QString yaCaption() {
+    return u"я"_s;
+}
 
 std::vector<QString> runningCaptions(KeyboardScreen screen) {
     std::vector<QString> captions;

@@ -43,8 +43,9 @@ KeyButton::KeyButton(const KeySpec& spec, QWidget* parent)
         const QPixmap source = fingrel::picture(keyPictureName(spec.picture));
         const QSize size = keyPictureSize(spec.picture).toSize();
         if (!source.isNull())
-            picture_ = source.size() == size ? source
-                                             : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            picture_ = source.size() == size
+                           ? source
+                           : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 }
 

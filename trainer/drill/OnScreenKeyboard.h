@@ -56,7 +56,8 @@ public:
     // Creates the keys of the screen on form. refocus gives the keyboard focus
     // back to the focus sink; state supplies the last key code for the Caps
     // Lock key's exception.
-    OnScreenKeyboard(KeyboardScreen screen, QWidget* form, const TrainerState& state, std::function<void()> refocus);
+    OnScreenKeyboard(KeyboardScreen screen, QWidget* form, const TrainerState& state,
+                     std::function<void()> refocus);
 
     KeyboardScreen screen() const { return screen_; }
 

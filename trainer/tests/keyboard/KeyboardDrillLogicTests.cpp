@@ -14,7 +14,9 @@ namespace {
 
 constexpr KeyboardScreen kBoth[] = {KeyboardScreen::Ru1, KeyboardScreen::En1};
 
-const char* screenName(KeyboardScreen s) { return s == KeyboardScreen::Ru1 ? "Ru1" : "En1"; }
+const char* screenName(KeyboardScreen s) {
+    return s == KeyboardScreen::Ru1 ? "Ru1" : "En1";
+}
 
 // The draw r in [0, 1) that forms the given code on the screen.
 double drawFor(KeyboardScreen screen, int code) {
@@ -34,17 +36,21 @@ TEST(KeyboardTargets, AdmittedSets) {
         bool admitted;
     };
     const Row rows[] = {
-        {KeyboardScreen::Ru1, 34, true},   {KeyboardScreen::Ru1, 44, true},  {KeyboardScreen::Ru1, 46, true},
-        {KeyboardScreen::Ru1, 58, true},   {KeyboardScreen::Ru1, 59, true},  {KeyboardScreen::Ru1, 224, true},
-        {KeyboardScreen::Ru1, 255, true},  {KeyboardScreen::Ru1, 33, false}, {KeyboardScreen::Ru1, 45, false},
-        {KeyboardScreen::Ru1, 184, false}, // ё is never drawn
-        {KeyboardScreen::Ru1, 223, false}, // Я
-        {KeyboardScreen::Ru1, 97, false},  {KeyboardScreen::En1, 97, true},  {KeyboardScreen::En1, 122, true},
-        {KeyboardScreen::En1, 34, true},   {KeyboardScreen::En1, 96, false}, {KeyboardScreen::En1, 65, false},
-        {KeyboardScreen::En1, 57, false},  {KeyboardScreen::En1, 60, false}, {KeyboardScreen::En1, 224, false},
+        {KeyboardScreen::Ru1, 34, true},   {KeyboardScreen::Ru1, 44, true},
+        {KeyboardScreen::Ru1, 46, true},   {KeyboardScreen::Ru1, 58, true},
+        {KeyboardScreen::Ru1, 59, true},   {KeyboardScreen::Ru1, 224, true},
+        {KeyboardScreen::Ru1, 255, true},  {KeyboardScreen::Ru1, 33, false},
+        {KeyboardScreen::Ru1, 45, false},  {KeyboardScreen::Ru1, 184, false}, // ё is never drawn
+        {KeyboardScreen::Ru1, 223, false},                                    // Я
+        {KeyboardScreen::Ru1, 97, false},  {KeyboardScreen::En1, 97, true},
+        {KeyboardScreen::En1, 122, true},  {KeyboardScreen::En1, 34, true},
+        {KeyboardScreen::En1, 96, false},  {KeyboardScreen::En1, 65, false},
+        {KeyboardScreen::En1, 57, false},  {KeyboardScreen::En1, 60, false},
+        {KeyboardScreen::En1, 224, false},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(isAdmittedTarget(row.screen, row.code), row.admitted) << screenName(row.screen) << " " << row.code;
+        EXPECT_EQ(isAdmittedTarget(row.screen, row.code), row.admitted)
+            << screenName(row.screen) << " " << row.code;
 }
 
 TEST(KeyboardTargets, DrawFormulaCoversItsWholeRange) {
@@ -60,7 +66,8 @@ TEST(KeyboardTargets, DrawFormulaCoversItsWholeRange) {
         {KeyboardScreen::En1, 63.5 / 89, 97},    {KeyboardScreen::En1, 0.5, 78},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(targetCodeFromDraw(row.screen, row.r), row.code) << screenName(row.screen) << " r=" << row.r;
+        EXPECT_EQ(targetCodeFromDraw(row.screen, row.r), row.code)
+            << screenName(row.screen) << " r=" << row.r;
 }
 
 TEST(KeyboardTargets, TargetTextIsTheWindows1251Character) {
@@ -200,10 +207,11 @@ TEST(KeyboardCheck, EnglishErrorKeys) {
         bool counts;
     };
     const Row rows[] = {
-        {"Backspace", 8, true},  {"Enter", 13, true},   {"Ctrl", 17, true},      {"Alt", 18, true},
-        {"left", 37, true},      {"up", 38, true},      {"right", 39, true},     {"down", 40, true},
-        {"Delete", 46, true},    {"Shift", 16, false},  {"Tab", 9, false},       {"Caps Lock", 20, false},
-        {"A", 65, false},        {"Insert", 45, false}, {"zeroed Num Lock", 0, false},
+        {"Backspace", 8, true}, {"Enter", 13, true},   {"Ctrl", 17, true},
+        {"Alt", 18, true},      {"left", 37, true},    {"up", 38, true},
+        {"right", 39, true},    {"down", 40, true},    {"Delete", 46, true},
+        {"Shift", 16, false},   {"Tab", 9, false},     {"Caps Lock", 20, false},
+        {"A", 65, false},       {"Insert", 45, false}, {"zeroed Num Lock", 0, false},
     };
     for (const Row& row : rows) {
         LevelStats en1;

@@ -20,9 +20,13 @@ const KeySpec& keyOf(KeyboardScreen screen, const QString& name) {
     return keyTable(screen).at(index.value_or(0));
 }
 
-const char* screenName(KeyboardScreen s) { return s == KeyboardScreen::Ru1 ? "Ru1" : "En1"; }
+const char* screenName(KeyboardScreen s) {
+    return s == KeyboardScreen::Ru1 ? "Ru1" : "En1";
+}
 
-std::string text(const char16_t* s) { return QString::fromUtf16(s).toStdString(); }
+std::string text(const char16_t* s) {
+    return QString::fromUtf16(s).toStdString();
+}
 
 constexpr KeyboardScreen kBoth[] = {KeyboardScreen::Ru1, KeyboardScreen::En1};
 
@@ -270,7 +274,8 @@ TEST(KeyTable, PicturesByRole) {
 TEST(KeyTable, OnlyCapsLockKeepsTheFocusAfterTheRealCapsLock) {
     for (KeyboardScreen screen : kBoth)
         for (const KeySpec& key : keyTable(screen))
-            EXPECT_EQ(key.press == KeyPress::RefocusUnlessCaps, key.name == u"Command21"_s) << key.name.toStdString();
+            EXPECT_EQ(key.press == KeyPress::RefocusUnlessCaps, key.name == u"Command21"_s)
+                << key.name.toStdString();
 }
 
 // --- which key lights ------------------------------------------------------------
@@ -318,8 +323,7 @@ TEST(KeyHighlight, PunctuationTargetsLightTheScreensOwnKeys) {
         {KeyboardScreen::En1, u":", u"две_тчк"},   // upper half right of l
         {KeyboardScreen::En1, u";", u"тчк_зпт"},   // its lower half
         {KeyboardScreen::En1, u"\"", u"кав"},      // home row
-        {KeyboardScreen::En1, u",", u"зпт"},
-        {KeyboardScreen::En1, u".", u"тчк"},
+        {KeyboardScreen::En1, u",", u"зпт"},       {KeyboardScreen::En1, u".", u"тчк"},
     };
     for (const Row& row : rows) {
         const auto lit = keysToLight(row.screen, runningCaptions(row.screen), QString::fromUtf16(row.target));

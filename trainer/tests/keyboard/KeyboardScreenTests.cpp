@@ -91,7 +91,9 @@ struct KeyboardScreenFixture {
 
 constexpr LevelId kBoth[] = {LevelId::Ru1, LevelId::En1};
 
-const char* nameOf(LevelId level) { return level == LevelId::Ru1 ? "Рус1" : "Анг1"; }
+const char* nameOf(LevelId level) {
+    return level == LevelId::Ru1 ? "Рус1" : "Анг1";
+}
 
 } // namespace
 
@@ -160,8 +162,8 @@ TEST(KeyboardScreen, StartPaintsExactlyTheTargetsKey) {
         const char16_t* key;
     };
     const Row rows[] = {
-        {LevelId::En1, 'f', u"f"},    {LevelId::En1, ':', u"две_тчк"}, {LevelId::En1, '"', u"кав"},
-        {LevelId::Ru1, 224, u"а"},    {LevelId::Ru1, 255, u"я"},       {LevelId::Ru1, ',', u"запятая"},
+        {LevelId::En1, 'f', u"f"},     {LevelId::En1, ':', u"две_тчк"}, {LevelId::En1, '"', u"кав"},
+        {LevelId::Ru1, 224, u"а"},     {LevelId::Ru1, 255, u"я"},       {LevelId::Ru1, ',', u"запятая"},
         {LevelId::Ru1, '.', u"точка"}, {LevelId::Ru1, '"', u"Кавычки"},
     };
     for (const Row& row : rows) {
