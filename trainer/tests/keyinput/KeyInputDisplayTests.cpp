@@ -102,8 +102,9 @@ TEST(KeyInputOnX11, SameKeyCodeUnderBothLayoutsAndTheTypedCharacter) {
             SCOPED_TRACE(std::string(key.usKeysym) + (key.shift ? " with Shift" : ""));
             recorder.seen.clear();
             ASSERT_TRUE(tapKey(key.usKeysym, key.shift));
-            ASSERT_TRUE(waitFor([&] { return !recorder.seen.empty(); }));
-            // With Shift the first press is the Shift key itself.
+            // With Shift the first press is the Shift key itself; wait for both.
+            const std::size_t presses = key.shift ? 2u : 1u;
+            ASSERT_TRUE(waitFor([&] { return recorder.seen.size() >= presses; }));
             const Seen& last = recorder.seen.back();
             EXPECT_EQ(last.vk, key.vk);
             EXPECT_EQ(last.code, codeOf(russian ? key.russianText : key.usText));
