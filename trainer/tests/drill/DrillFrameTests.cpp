@@ -76,7 +76,7 @@ protected:
     // Types the symbol on the display button.
     void typeTarget() {
         ASSERT_FALSE(frame->command2()->text().isEmpty());
-        typeChar(frame->command26(), frame->command2()->text().at(0));
+        typeRussianLayout(frame->command26(), frame->command2()->text().at(0));
     }
 
     void tick(int times = 1) {

@@ -72,4 +72,32 @@ inline void typeChar(QWidget* target, QChar c) {
     pressKey(target, key, QString(c));
 }
 
+// A key of the main block with the X11 key code of the physical key, as the
+// Russian layout types its punctuation: " on Shift+2, ; on Shift+4, : on
+// Shift+6, . and , on the /? key.
+inline void typeRussianLayout(QWidget* target, QChar c) {
+    struct Punctuation {
+        char16_t c;
+        int key;
+        quint32 x11Code;
+        bool shift;
+    };
+    static constexpr Punctuation keys[] = {{u'"', Qt::Key_QuoteDbl, 11, true},
+                                           {u';', Qt::Key_Semicolon, 13, true},
+                                           {u':', Qt::Key_Colon, 15, true},
+                                           {u'.', Qt::Key_Period, 61, false},
+                                           {u',', Qt::Key_Comma, 61, true}};
+    for (const Punctuation& p : keys) {
+        if (c == QChar(p.c)) {
+            const Qt::KeyboardModifiers mods = p.shift ? Qt::ShiftModifier : Qt::NoModifier;
+            QKeyEvent press(QEvent::KeyPress, p.key, mods, p.x11Code, 0, 0, QString(c));
+            QCoreApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, p.key, mods, p.x11Code, 0, 0, QString(c));
+            QCoreApplication::sendEvent(target, &release);
+            return;
+        }
+    }
+    typeChar(target, c);
+}
+
 } // namespace fingrel::testing

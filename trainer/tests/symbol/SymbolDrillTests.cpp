@@ -126,6 +126,13 @@ protected:
     LevelStats& stats(LevelId level) { return state.level(level); }
     QWidget* input() const { return frame->command26(); }
     QChar target() const { return fromCp1251(static_cast<std::uint8_t>(symbol->targetCode())); }
+    // Types a symbol with the key that carries it in the screen's own layout.
+    void typeSymbol(QChar c) {
+        if (frame->level() == LevelId::Ru2)
+            typeRussianLayout(input(), c);
+        else
+            typeChar(input(), c);
+    }
 
     FakePorts fakes;
     TrainerState state;
@@ -151,7 +158,7 @@ TEST_F(SymbolScreenTest, RightAndWrongKeysOnRu2) {
     DrillFrame& f = make(LevelId::Ru2);
     f.startAction();
     const Int16 first = symbol->targetCode();
-    typeChar(input(), target());
+    typeSymbol(target());
     EXPECT_EQ(stats(LevelId::Ru2).count, 1);
     EXPECT_TRUE(f.form().typingStarted);
     EXPECT_NE(symbol->targetCode(), first);
@@ -218,7 +225,7 @@ TEST_F(SymbolScreenTest, En2RightKeyRunsTheStartActionAndHidesPusk) {
     f.startAction();
     f.command22()->show();
     f.form().guardTicks = 4;
-    typeChar(input(), target());
+    typeSymbol(target());
     EXPECT_EQ(stats(LevelId::En2).count, 1);
     EXPECT_TRUE(f.command22()->isHidden());
     EXPECT_EQ(f.form().guardTicks, 0);
@@ -235,7 +242,7 @@ TEST_F(SymbolScreenTest, AfterTimeUpTheLastSymbolStillCountsAndRestartsTheClock)
         stats(c.level).plannedMinutes = 1;
         f.startAction();
         const QChar last = target();
-        typeChar(input(), last);
+        typeSymbol(last);
         const QChar shown = target();
         for (int i = 0; i < 60; ++i)
             f.clockTick();
@@ -243,11 +250,38 @@ TEST_F(SymbolScreenTest, AfterTimeUpTheLastSymbolStillCountsAndRestartsTheClock)
         EXPECT_TRUE(f.command2()->text().isEmpty());
         EXPECT_FALSE(f.command22()->isHidden());
 
-        typeChar(input(), shown); // no longer on screen, still the target
+        typeSymbol(shown); // no longer on screen, still the target
         EXPECT_EQ(stats(c.level).count, 2);
         EXPECT_TRUE(f.timer2()->isActive());
         EXPECT_FALSE(f.command2()->text().isEmpty());
         EXPECT_EQ(f.command22()->isHidden(), c.puskHidden);
+    }
+}
+
+TEST_F(SymbolScreenTest, EverySymbolCanBeTypedInTheScreensLayout) {
+    for (LevelId level : {LevelId::Ru2, LevelId::En2}) {
+        const SymbolSet set = symbolSetFor(level);
+        DrillFrame& f = make(level);
+        for (int code = 0; code < 256; ++code) {
+            if (!isAdmittedSymbol(set, code))
+                continue;
+            if (symbol->previousTargetCode() == code) {
+                // Draw another symbol first: the same one never comes twice.
+                fakes.random.values = {drawFor(set, code == 34 ? 44 : 34)};
+                fakes.random.position = 0;
+                f.startAction();
+            }
+            fakes.random.values = {drawFor(set, code)};
+            fakes.random.position = 0;
+            f.startAction();
+            ASSERT_EQ(symbol->targetCode(), code);
+            const Int16 before = stats(level).count;
+            typeSymbol(target());
+            EXPECT_EQ(stats(level).count, before + 1)
+                << levelInfo(level).screenName.toStdString() << " " << code;
+        }
+        EXPECT_EQ(stats(level).errors, 0);
+        EXPECT_EQ(stats(level).count, static_cast<Int16>(admittedSet(set).size()));
     }
 }
 
