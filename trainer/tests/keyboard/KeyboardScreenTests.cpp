@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -314,6 +315,23 @@ TEST(KeyboardScreen, TimeUpClearsTheRedKey) {
     s.frame->clockTick(); // a plan of 0 minutes is over at once
     EXPECT_EQ(s.navigator.resultsShown, 1);
     EXPECT_TRUE(s.redKeys().empty());
+}
+
+// The keys draw their own colour: the red key shows red, the others light
+// blue, whatever the widget style.
+TEST(KeyboardScreen, KeysAreDrawnInTheirColour) {
+    KeyboardScreenFixture s(LevelId::En1, {'g'});
+    ASSERT_NE(s.drill, nullptr);
+    s.frame->startAction();
+    struct Row {
+        const char16_t* key;
+        QColor colour;
+    };
+    const Row rows[] = {{u"g", kRed}, {u"h", kNormal}, {u"Command24", kNormal}, {u"Command13", kNormal}};
+    for (const Row& row : rows) {
+        const QImage face = s.keyboard().key(QStringView(row.key))->grab().toImage();
+        EXPECT_EQ(face.pixelColor(4, 4), row.colour) << QString::fromUtf16(row.key).toStdString();
+    }
 }
 
 // A press on a key is never input: counts and colours stay, and the focus
