@@ -1,7 +1,14 @@
-// The typing trainer seen from outside.
+// The typing trainer seen from outside: registration, drills in both
+// languages, the results screen, the log a teacher finds and the end of the
+// program.
 
 #include "E2eSupport.h"
 #include "QtPrinters.h"
+#include "RealPorts.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -10,19 +17,142 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Positions on a 1024 x 768 screen (15 360 x 11 520 twips), from the screens'
+// twips layout: left and top from the placement factors, plus half the
+// control's own size, divided by 15 twips per pixel.
+namespace at {
+constexpr double W = 15360, H = 11520;
+constexpr QPoint px(double xTwips, double yTwips) { return {int(xTwips / 15), int(yTwips / 15)}; }
+// Title screen. Boxes are 495 twips high; the level buttons 612 x 612, 100 apart,
+// their row below the minutes box and the column headings.
+constexpr double boxH = 495;
+constexpr QPoint minutesBox = px(W / 2, (H - boxH) * 0.4 + boxH / 2);
+constexpr double levelRowTop = (H - boxH) * 0.4 + boxH + 800 + 360 + 200; // heading label 360 high
+constexpr QPoint ruLevel(int n) { return px(W * 0.25 + (n - 1) * 712 + 306, levelRowTop + 306); }
+constexpr QPoint enLevel(int n) { return px(W * 0.62 + (n - 1) * 712 + 306, levelRowTop + 306); }
+constexpr QPoint resultsButton = px((W - 1800) * 0.77 + 900, H * 0.85 + 300);
+// Drill screens: Пуск 1935 x 735, Результат 2175 x 735.
+constexpr QPoint start = px(W / 2, (H - 735) * 0.15 + 367);
+constexpr QPoint result = px((W - 2175) * 0.92 + 1087, (H - 735) * 0.8 + 367);
+// Level 1 puts Результат below its keyboard.
+constexpr QPoint resultLevel1 = {881, 634};
+// Results screen: Выход 1935 x 615 at W x 0.8, H x 0.9; Нет right-aligned under
+// the print question, its top below the level labels, the verdict and the question.
+constexpr QPoint exit = px(W * 0.8 + 967, H * 0.9 + 307);
+constexpr QPoint no = {580, 574};
+} // namespace at
+
+// Keys that type every admitted target of the character levels once: the
+// letter keys, then the punctuation the Russian and the English symbol drills
+// ask for (comma, full stop, colon, semicolon, double quote) on their own keys.
+struct Press {
+    const char* keysym;
+    bool shift;
+};
+const std::vector<Press>& sweepKeys(bool russian) {
+    static const std::vector<Press> ru = [] {
+        std::vector<Press> keys;
+        for (const char* k : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q",
+                              "r", "s", "t", "u", "v", "w", "x", "y", "z", "bracketleft", "bracketright",
+                              "semicolon", "apostrophe", "comma", "period"})
+            keys.push_back({k, false});
+        keys.insert(keys.end(), {{"slash", false}, {"slash", true}, {"2", true}, {"4", true}, {"6", true}});
+        return keys;
+    }();
+    static const std::vector<Press> en = [] {
+        std::vector<Press> keys;
+        for (char c = 'a'; c <= 'z'; ++c) {
+            static std::string names[26];
+            names[c - 'a'] = std::string(1, c);
+            keys.push_back({names[c - 'a'].c_str(), false});
+        }
+        keys.insert(keys.end(), {{"comma", false}, {"period", false}, {"semicolon", false},
+                                 {"semicolon", true}, {"apostrophe", true}});
+        return keys;
+    }();
+    return russian ? ru : en;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString fromCp1251(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1251");
+    return decoder.decode(bytes);
+}
+
 class Fingrel : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(sandbox.isValid());
+        ASSERT_TRUE(layout.activate(fingrel::kLayoutEnglishUS));
         ASSERT_TRUE(program.start());
         title = program.waitForWindow(u"Пальчатка"_s);
         ASSERT_TRUE(title) << program.output().toStdString();
     }
 
+    QString logPath() const { return sandbox.dataHome() + u"/fingrel/Трен.txt"_s; }
+
+    bool showing(const QString& window) {
+        return waitUntil([&] { return program.topWindowTitle() == window; });
+    }
+
+    // Surname typed on the physical keys of "Ivanov" (the box has the focus at
+    // start) and a plan of some minutes.
+    void registerStudent(const QString& minutes = u"5"_s) {
+        ASSERT_TRUE(typeUs(u"Ivanov"_s));
+        ASSERT_TRUE(waitUntil([] { return lockedGroup() == 1; })) << "mapping did not switch to Russian";
+        ASSERT_TRUE(click(at::minutesBox));
+        ASSERT_TRUE(typeUs(minutes));
+    }
+
+    // Sweeps the keys and returns how many characters were typed.
+    int sweep(bool russian, int rounds) {
+        int typed = 0;
+        for (int r = 0; r < rounds; ++r)
+            for (const Press& p : sweepKeys(russian)) {
+                EXPECT_TRUE(key(p.keysym, p.shift));
+                ++typed;
+            }
+        return typed;
+    }
+
+    // Выход, then Нет: the log is written, and the program ends a few seconds later.
+    void leave() {
+        ASSERT_TRUE(showing(u"Результат"_s));
+        ASSERT_TRUE(click(at::exit));
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(logPath()); })) << "no log after Выход";
+        screenshot(u"Рез-выход"_s);
+        ASSERT_TRUE(click(at::no));
+        EXPECT_TRUE(program.isRunning()) << "the program must wait before it ends";
+        ASSERT_TRUE(program.waitForExit(15000)) << "the program did not end after Нет";
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    // The level lines of the one record in the log, after its two heading lines.
+    QStringList logLines() {
+        const QString text = fromCp1251(readFile(logPath()));
+        EXPECT_TRUE(text.startsWith(u"\r\n"_s)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u"\r\n"_s));
+        QStringList lines = text.split(u"\r\n"_s);
+        lines.removeLast(); // after the last CR LF
+        return lines;
+    }
+
     Sandbox sandbox;
+    fingrel::X11KeyboardLayout layout;
     Program program{QStringLiteral(FINGREL_BIN), sandbox};
     std::optional<WindowInfo> title;
 };
+
+// " Ру2: зн 12 ош 3 вр 9 сек, скор 80 зн / мин;" -> count and errors.
+std::pair<int, int> countsOf(const QString& line) {
+    static const QRegularExpression numbers(u"зн (\\d+) ош (\\d+) вр"_s);
+    const auto m = numbers.match(line);
+    return m.hasMatch() ? std::pair{m.captured(1).toInt(), m.captured(2).toInt()} : std::pair{-1, -1};
+}
 
 } // namespace
 
@@ -30,4 +160,111 @@ TEST_F(Fingrel, StartsOnTheTitleScreenFillingTheScreen) {
     EXPECT_EQ(title->geometry, QRect(0, 0, 1024, 768));
     EXPECT_EQ(program.topWindowTitle(), u"Пальчатка"_s);
     EXPECT_FALSE(screenshot(u"Титул"_s).isEmpty());
+}
+
+TEST_F(Fingrel, RegistrationUnderTheUsLayoutGivesARussianSurnameInTheLog) {
+    registerStudent();
+    EXPECT_EQ(lockedGroup(), 1); // the Russian group stays active
+    ASSERT_TRUE(click(at::resultsButton));
+    ASSERT_TRUE(showing(u"Результат"_s));
+    screenshot(u"Рез"_s);
+    leave();
+    // A student who typed nothing: an empty line and the date-time-surname line.
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[0], u""_s);
+    EXPECT_TRUE(lines[1].endsWith(u"Шмфтщм"_s)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QRegularExpression(u"\\d\\d:\\d\\d:\\d\\d"_s))) << lines[1].toStdString();
+}
+
+struct SymbolRun {
+    const char* name;
+    QPoint levelButton;
+    QString screen;
+    bool russian;
+    QString tag;
+};
+
+class FingrelSymbolRun : public Fingrel, public ::testing::WithParamInterface<SymbolRun> {};
+
+TEST_P(FingrelSymbolRun, EveryKeyPressedIsCountedAsRightOrWrong) {
+    const SymbolRun& run = GetParam();
+    registerStudent();
+    ASSERT_TRUE(click(run.levelButton));
+    ASSERT_TRUE(showing(run.screen));
+    ASSERT_TRUE(click(at::start));
+    const int typed = sweep(run.russian, 2);
+    screenshot(run.screen);
+    ASSERT_TRUE(click(at::result));
+    ASSERT_TRUE(showing(u"Результат"_s));
+    screenshot(u"Рез-"_s + run.screen);
+    leave();
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[2].startsWith(u" "_s + run.tag + u": зн "_s)) << lines[2].toStdString();
+    const auto [count, errors] = countsOf(lines[2]);
+    EXPECT_GE(count, 1) << "every target is on one of the swept keys";
+    EXPECT_EQ(count + errors, typed) << lines[2].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FingrelSymbolRun,
+                         ::testing::Values(SymbolRun{"Russian", at::ruLevel(2), u"Рус2"_s, true, u"Ру2"_s},
+                                           SymbolRun{"English", at::enLevel(2), u"Анг2"_s, false, u"Ан2"_s}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fingrel, KeyboardRunCountsEveryKeyAndListsTheLevel) {
+    registerStudent();
+    ASSERT_TRUE(click(at::ruLevel(1)));
+    ASSERT_TRUE(showing(u"русский"_s)); // the caption of Рус1
+    ASSERT_TRUE(click(at::start));
+    const int typed = sweep(true, 1);
+    screenshot(u"Рус1"_s);
+    ASSERT_TRUE(click(at::resultLevel1));
+    leave();
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[2].startsWith(u" Ру1: зн "_s)) << lines[2].toStdString();
+    const auto [count, errors] = countsOf(lines[2]);
+    EXPECT_GE(count, 1);
+    EXPECT_EQ(count + errors, typed);
+}
+
+TEST_F(Fingrel, WordRunMapsTheLayoutAndEndsOnTheResultButton) {
+    registerStudent();
+    ASSERT_TRUE(layout.activate(fingrel::kLayoutEnglishUS));
+    ASSERT_TRUE(click(at::ruLevel(3)));
+    ASSERT_TRUE(showing(u"Рус4"_s));
+    ASSERT_TRUE(click(at::start));
+    // Latin keys on the Russian word screen switch the layout to Russian.
+    ASSERT_TRUE(typeUs(u"qwe"_s));
+    EXPECT_TRUE(waitUntil([] { return lockedGroup() == 1; }));
+    screenshot(u"Рус4"_s);
+    ASSERT_TRUE(click(at::result));
+    leave();
+    // No word was typed right, so the level is not listed.
+    EXPECT_EQ(logLines().size(), 2);
+}
+
+TEST_F(Fingrel, EachExitAppendsARecordAndKeepsTheOldOnes) {
+    registerStudent();
+    ASSERT_TRUE(click(at::resultsButton));
+    leave();
+    const QByteArray first = readFile(logPath());
+    ASSERT_FALSE(first.isEmpty());
+
+    Program again(QStringLiteral(FINGREL_BIN), sandbox);
+    ASSERT_TRUE(again.start());
+    ASSERT_TRUE(again.waitForWindow(u"Пальчатка"_s));
+    ASSERT_TRUE(layout.activate(fingrel::kLayoutEnglishUS));
+    ASSERT_TRUE(typeUs(u"Petrova"_s));
+    ASSERT_TRUE(click(at::resultsButton));
+    ASSERT_TRUE(waitUntil([&] { return again.topWindowTitle() == u"Результат"_s; }));
+    ASSERT_TRUE(click(at::exit));
+    ASSERT_TRUE(waitUntil([&] { return readFile(logPath()).size() > first.size(); }));
+    ASSERT_TRUE(click(at::no));
+    ASSERT_TRUE(again.waitForExit(15000));
+    const QByteArray both = readFile(logPath());
+    EXPECT_TRUE(both.startsWith(first));
+    EXPECT_TRUE(fromCp1251(both.mid(first.size())).endsWith(u"Зуекщмф\r\n"_s));
 }
