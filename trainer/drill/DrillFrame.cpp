@@ -143,6 +143,8 @@ void DrillFrame::buildCommonControls() {
 
     text1_ = new QLineEdit(this);
     text1_->setObjectName(u"Text1"_s);
+    // Pasted text that Windows-1251 cannot hold never gets into the box.
+    text1_->setValidator(new Windows1251Validator(text1_));
     routeKeys(text1_);
     if (levelsOneTwo) {
         command26_ = new QPushButton(this);
@@ -153,6 +155,7 @@ void DrillFrame::buildCommonControls() {
         routeKeys(command26_);
         text2_ = new QLineEdit(this);
         text2_->setObjectName(u"Text2"_s);
+        text2_->setValidator(new Windows1251Validator(text2_));
         routeKeys(text2_);
     }
     installEventFilter(this);
@@ -198,6 +201,9 @@ void DrillFrame::activate() {
     if (row_.clock.progressMaxAt != ProgressMaxAt::Start)
         setProgressMaximum();
     strategy_->activate(*this, screen);
+    // The window has just come to the front: the student's keys go to the input
+    // control from the first one on.
+    focusInput();
 }
 
 void DrillFrame::placeCommon() {
@@ -428,8 +434,12 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
 
     keyDown(static_cast<Int16>(virtualKeyCode(*event)));
     const std::optional<std::uint8_t> code = charCode1251(*event);
-    if (!code)
-        return !textInput; // keys without a character: the answer box edits by itself
+    if (!code) {
+        // Keys without a character edit the answer box by themselves; a
+        // character with no Windows-1251 code is no character of this program.
+        const bool foreignText = !event->text().isEmpty() && event->key() != Qt::Key_Delete;
+        return !textInput || foreignText;
+    }
     if (textInput) {
         if (*code == 13) {
             // Enter in the answer box presses the default button, Пуск.

@@ -50,13 +50,15 @@
 //    the frame's common part (codes of the row replaced by 0 -- keyCode is the
 //    replaced value --, lastKeyCode and keyCodeDown stored, focus, Caps Lock, the
 //    Windows-key guard, En2's forbidden keys). En1's control-key errors go here.
-// 6. keyPress(frame, charCode): on every key press that carries a character, with
+// 6. keyPress(frame, charCode): on every key press that carries a character (on
+//    Command26 Enter excepted: the button takes it, as a key down only), with
 //    the code after the level's filter (KeyFilters.h) and layout switch -- 0 when
 //    the filter dropped it; Анг2's diagnostic is already in Label1. Levels 1-2:
 //    set form().typingStarted and check the code against the target. Levels 3-4:
 //    set typingStarted and, when the code is not 0, insert the character into
 //    Text1 (the frame does not insert it; Backspace, Delete and the arrows are
-//    left to the box itself and never reach this hook). Text1's change check is
+//    left to the box itself and never reach this hook; Enter there presses Пуск
+//    while it is shown). Text1's change check is
 //    the strategy's own connection to text1()'s textChanged.
 // 7. stop(frame, reason): first step of time-up and of the result button, after
 //    the frame emptied Command2's caption (levels 2-4) and, on the result button,
