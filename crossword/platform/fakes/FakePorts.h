@@ -12,6 +12,19 @@
 
 namespace crossword::testing {
 
+// The next scripted answer, or none (a cancelled dialog) once they run out.
+// (Copying the optional whole trips a false uninitialised warning in GCC 12 at -O2.)
+inline std::optional<QString> nextAnswer(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty())
+        return std::nullopt;
+    const bool given = answers.front().has_value();
+    QString value = given ? *answers.front() : QString();
+    answers.pop_front();
+    if (!given)
+        return std::nullopt;
+    return value;
+}
+
 class FakeFileDialogs final : public FileDialogPort {
 public:
     // Answers in order; an empty queue answers "cancelled".
@@ -31,11 +44,7 @@ public:
 
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
-        if (answers.empty())
-            return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return nextAnswer(answers);
     }
 };
 
@@ -52,11 +61,7 @@ public:
     std::optional<QString> askSecret(QWidget*, const QString& title, const QString& prompt,
                                      QPoint topLeftTwips) override {
         questions.push_back({title, prompt, topLeftTwips});
-        if (answers.empty())
-            return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return nextAnswer(answers);
     }
 };
 
