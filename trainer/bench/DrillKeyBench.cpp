@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
         countedWrong += stats.errors;
         stats.count = 0;
         stats.errors = 0;
+        fakes.sound.cues.clear(); // the fake remembers every cue; the program does not
     };
 
     // Every fourth key is wrong: a digit, which the filter drops.
