@@ -91,7 +91,7 @@ void TextDrill::keyPress(DrillFrame& frame, std::uint8_t charCode) {
 
 void TextDrill::stop(DrillFrame& frame, StopReason reason) {
     (void)reason;
-    frame.text1()->clear();
+    frame.text1()->setText(QString()); // setText, not clear(): see text1Changed
 }
 
 void TextDrill::text1Changed(DrillFrame& frame, const QString& text) {
@@ -100,7 +100,9 @@ void TextDrill::text1Changed(DrillFrame& frame, const QString& text) {
 
     frame.ports().sound.playCue(u"click2"_s);
     // Emptying the box runs this check once more; the empty text never matches.
-    frame.text1()->clear();
+    // setText also forgets the box's undo history; clear() would be one more
+    // undoable edit, and the history of every letter of the lesson would pile up.
+    frame.text1()->setText(QString());
     // The Russian word screen moves on through the whole start action, which
     // also starts the clock of a run that had ended; the others only show the
     // next target.

@@ -401,5 +401,25 @@ TEST_F(TextScreen, TheAnswerBoxKeepsTheFocus) {
     frame->hide();
 }
 
+// Emptying the box after a match or at the end of a run also forgets its undo
+// history: a lesson of thousands of words must not keep every letter typed.
+TEST_F(TextScreen, EmptyingTheBoxForgetsItsUndoHistory) {
+    for (const LevelCase& c : kLevels) {
+        SCOPED_TRACE(c.name);
+        open(c.level);
+        nextIndices({c.firstIndex, c.secondIndex});
+        frame->startAction();
+        type(c.firstText);
+        ASSERT_EQ(count(), 1);
+        EXPECT_FALSE(box()->isUndoAvailable()) << "after the match";
+
+        type(c.secondText.left(2));
+        ASSERT_TRUE(box()->isUndoAvailable());
+        frame->resultButton();
+        EXPECT_TRUE(box()->text().isEmpty());
+        EXPECT_FALSE(box()->isUndoAvailable()) << "after the result button";
+    }
+}
+
 } // namespace
 } // namespace fingrel
