@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+
 using namespace fingrel;
 using namespace Qt::StringLiterals;
 
@@ -168,6 +170,47 @@ TEST(ResultsLogFile, EachAppendAddsARecordAndKeepsTheEarlierOnes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), first + second);
+}
+
+TEST(ResultsLogFile, RecordsWrittenAtTheSameTimeStayWhole) {
+    // Two programs leaving at once: each record goes down in one piece.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Трен.txt"_s);
+    TrainerState a = ru2Student();
+    TrainerState b;
+    b.surname = u"Смирнов"_s;
+    for (LevelId level : kAllLevels)
+        b.level(level) = worked(1234, 56, 7890, 12);
+    const QByteArray recordA = logRecord(a, kWhen, kRussian);
+    const QByteArray recordB = logRecord(b, kWhen, kRussian);
+    constexpr int kEach = 400;
+    auto writer = [&](const QByteArray& record) {
+        for (int i = 0; i < kEach; ++i)
+            appendToLog(path, record);
+    };
+    std::thread first(writer, recordA);
+    std::thread second(writer, recordB);
+    first.join();
+    second.join();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray rest = file.readAll();
+    int seenA = 0;
+    int seenB = 0;
+    while (!rest.isEmpty()) {
+        if (rest.startsWith(recordA)) {
+            ++seenA;
+            rest.remove(0, recordA.size());
+        } else if (rest.startsWith(recordB)) {
+            ++seenB;
+            rest.remove(0, recordB.size());
+        } else {
+            FAIL() << "a record was broken up after " << seenA + seenB << " whole ones";
+        }
+    }
+    EXPECT_EQ(seenA, kEach);
+    EXPECT_EQ(seenB, kEach);
 }
 
 TEST(ResultsLogFile, AFolderThatCannotBeMadeFailsQuietly) {
