@@ -4,11 +4,13 @@
 #include "QtPrinters.h"
 #include "SymbolDrill.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -535,6 +537,30 @@ TEST_F(DrillFrameTest, TextScreensHandTheFilteredCharacterToTheDrill) {
     EXPECT_EQ(scriptedDrill->pressed[1], 0);
     EXPECT_FALSE(fakes.layout.activations.empty());
     EXPECT_EQ(fakes.layout.activations.back(), kLayoutRussian);
+}
+
+TEST_F(DrillFrameTest, KeysAndClicksPutTheFocusBackOnTheInputControl) {
+    for (LevelId level : {LevelId::Ru2, LevelId::Ru3}) {
+        DrillFrame& f = make(level);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.activate();
+        EXPECT_EQ(QApplication::focusWidget(), f.inputControl());
+
+        // Elsewhere on the screen: a key released brings the focus back.
+        f.setFocus();
+        ASSERT_NE(QApplication::focusWidget(), f.inputControl());
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f, &release);
+        EXPECT_EQ(QApplication::focusWidget(), f.inputControl());
+
+        // A click on the target display does too.
+        f.setFocus();
+        QTest::mousePress(f.command2(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), f.inputControl());
+        f.hide();
+    }
 }
 
 TEST_F(DrillFrameTest, ClosingIsRefusedExceptOnEn1BeforeItsGuardRan) {
