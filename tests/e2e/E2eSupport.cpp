@@ -4,12 +4,16 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace e2e {
 
@@ -152,6 +156,55 @@ QString screenshot(const QString& name) {
     import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
     import.waitForFinished(30000);
     return import.exitCode() == 0 ? path : QString();
+}
+
+QList<WindowInfo> windowsOnScreen() {
+    return viewableWindows();
+}
+
+bool doubleClick(QPoint pixels) {
+    Display* dpy = display();
+    if (!dpy)
+        return false;
+    XTestFakeMotionEvent(dpy, -1, pixels.x(), pixels.y(), 0);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(dpy, 1, True, 0);
+        XTestFakeButtonEvent(dpy, 1, False, 0);
+    }
+    XSync(dpy, False);
+    return true;
+}
+
+bool keyWithControl(const char* usKeysym) {
+    Display* dpy = display();
+    if (!dpy)
+        return false;
+    const KeySym sym = XStringToKeysym(usKeysym);
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
+    const KeyCode control = XKeysymToKeycode(dpy, XK_Control_L);
+    if (code == 0 || control == 0)
+        return false;
+    XTestFakeKeyEvent(dpy, control, True, 0);
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+    XTestFakeKeyEvent(dpy, control, False, 0);
+    XSync(dpy, False);
+    return true;
+}
+
+bool lockGroup(int group) {
+    Display* dpy = display();
+    if (!dpy || group < 0 || group > 3)
+        return false;
+    if (!XkbLockGroup(dpy, XkbUseCoreKbd, static_cast<unsigned>(group)))
+        return false;
+    XSync(dpy, False);
+    return true;
+}
+
+QImage grabScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
 } // namespace e2e

@@ -6,6 +6,8 @@
 // is checked is what a user keeps and sees (files, windows, screenshots).
 
 #include <QDir>
+#include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -67,5 +69,17 @@ int lockedGroup();
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 // Screenshot of the whole screen into the build folder's e2e-shots/<name>.png.
 QString screenshot(const QString& name);
+
+// The viewable titled top-level windows, bottom to top: several windows may
+// carry one title and differ only in their place and size.
+QList<WindowInfo> windowsOnScreen();
+// Two clicks in quick succession at one place.
+bool doubleClick(QPoint pixels);
+// The key with Control held, such as "c" for copying.
+bool keyWithControl(const char* usKeysym);
+// Locks the XKB group of the core keyboard (0 = first layout).
+bool lockGroup(int group);
+// The whole screen as it is shown now.
+QImage grabScreen();
 
 } // namespace e2e
