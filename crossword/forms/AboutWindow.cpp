@@ -10,9 +10,11 @@ namespace crossword {
 using namespace Qt::StringLiterals;
 
 QString aboutText() {
-    return u"Школьный кружок программирования\n"
-           u"Учитель информатики: Н. В. Соколова\n"
-           u"Сайт: https://example.org/crossword\n"
+    // Short enough for each line to fit the box unbroken: a wrapped line
+    // would push the last one out of sight.
+    return u"Школьный кружок информатики\n"
+           u"Учитель: Н. В. Соколова\n"
+           u"Сайт: example.org/crossword\n"
            u"Почта: crossword@example.org"_s;
 }
 
