@@ -1,5 +1,6 @@
 #include "FingrelApp.h"
 
+#include "DrillFrame.h"
 #include "DrillScreens.h"
 #include "Fonts.h"
 #include "HelpScreen.h"
@@ -50,6 +51,9 @@ void FingrelApp::showResults() {
 
 void FingrelApp::showDrill(LevelId level) {
     std::unique_ptr<ScreenWindow>& drill = drills_[static_cast<std::size_t>(levelIndex(level))];
+    // A screen the student closed is loaded afresh.
+    if (const auto* frame = dynamic_cast<const DrillFrame*>(drill.get()); frame && frame->unloaded())
+        drill.reset();
     if (!drill)
         drill = createDrillScreen(level, state_, ports(), *this);
     if (drill)

@@ -471,10 +471,12 @@ bool DrillFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DrillFrame::closeEvent(QCloseEvent* event) {
-    if (row_.keys.closeAlwaysRefused || form_.guardHasRun)
+    if (row_.keys.closeAlwaysRefused || form_.guardHasRun) {
         event->ignore();
-    else
+    } else {
         event->accept();
+        unloaded_ = true;
+    }
 }
 
 void DrillFrame::paintEvent(QPaintEvent* event) {

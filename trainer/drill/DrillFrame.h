@@ -99,6 +99,9 @@ public:
     void stopClock();
     // Progress bar value (grows over every visit) shown within the bar's range.
     int progressValue() const { return progressValue_; }
+    // True once a close was let through (Анг1 before its guard ran): the window
+    // is gone for the student, and the next visit loads the screen afresh.
+    bool unloaded() const { return unloaded_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,6 +126,7 @@ private:
     Navigator& navigator_;
     DrillFormState form_;
     int progressValue_ = 0;
+    bool unloaded_ = false;
     std::unique_ptr<WindowsKeyGuard> guard_;
     QPixmap background_;
 

@@ -580,6 +580,7 @@ TEST_F(DrillFrameTest, ClosingIsRefusedExceptOnEn1BeforeItsGuardRan) {
         QCloseEvent close;
         QCoreApplication::sendEvent(&f, &close);
         EXPECT_EQ(close.isAccepted(), c.accepted) << levelInfo(c.level).screenName.toStdString();
+        EXPECT_EQ(f.unloaded(), c.accepted);
     }
 }
 
