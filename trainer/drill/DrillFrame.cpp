@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,6 +23,28 @@ using namespace Qt::StringLiterals;
 namespace fingrel {
 
 namespace {
+
+// A plan of 0 minutes gives the bar a maximum of 0. Qt would show that range as
+// a moving "busy" bar; the drill shows it as an empty bar instead.
+class DrillProgressBar final : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (maximum() > minimum()) {
+            QProgressBar::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        option.minimum = 0;
+        option.maximum = 1;
+        option.progress = 0;
+        painter.drawControl(QStyle::CE_ProgressBar, option);
+    }
+};
 
 // &H00BBGGRR& as a colour.
 QColor bgr(unsigned value) {
@@ -126,7 +150,7 @@ void DrillFrame::buildCommonControls() {
         setForeColour(label10_, bgr(kRed));
     }
 
-    progressBar1_ = new QProgressBar(this);
+    progressBar1_ = new DrillProgressBar(this);
     progressBar1_->setObjectName(u"ProgressBar1"_s);
     progressBar1_->setTextVisible(false);
     progressBar1_->setRange(0, 0);
