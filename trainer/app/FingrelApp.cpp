@@ -39,6 +39,8 @@ void FingrelApp::clearTitleMinutes() {
     title().clearMinutes();
 }
 
+void FingrelApp::focusTitleMinutes() { title().focusMinutes(); }
+
 ResultsScreen& FingrelApp::results() {
     if (!results_)
         results_ = std::make_unique<ResultsScreen>(state_, ports(), *this);

@@ -33,6 +33,7 @@ public:
     void showDrill(LevelId level) override;
     ResultsBoard& resultsBoard() override;
     void clearTitleMinutes() override;
+    void focusTitleMinutes() override;
 
     TrainerState& state() { return state_; }
     Ports ports() { return {sound_, layout_, pointer_, pump_, screen_, printer_, clock_, random_, program_}; }

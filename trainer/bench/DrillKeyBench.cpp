@@ -39,6 +39,7 @@ public:
     void showDrill(LevelId) override {}
     ResultsBoard& resultsBoard() override { return board; }
     void clearTitleMinutes() override {}
+    void focusTitleMinutes() override {}
     BoardSink board;
 };
 

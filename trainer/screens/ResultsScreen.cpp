@@ -246,6 +246,7 @@ void ResultsScreen::lockWithMessage(const QString& message) {
 
 void ResultsScreen::toTitleClicked() {
     ports_.sound.playCue(u"click2"_s);
+    navigator_.focusTitleMinutes();
     navigator_.showTitle();
     setVerdict(QString());
     image1_->hide();

@@ -288,6 +288,10 @@ void TitleScreen::clearMinutes() {
     Text2->clear();
 }
 
+void TitleScreen::focusMinutes() {
+    Text2->setFocus();
+}
+
 bool TitleScreen::isHoverControl(QObject* watched) const {
     return watched == Рез_тат || watched == О_программе ||
            std::any_of(levelButtons_.begin(), levelButtons_.end(),

@@ -31,6 +31,7 @@ public:
 
     // Empties the minutes box; its change rule runs as for any change.
     void clearMinutes();
+    void focusMinutes();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

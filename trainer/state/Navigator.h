@@ -31,6 +31,8 @@ public:
     virtual ResultsBoard& resultsBoard() = 0;
     // Empties the title screen's minutes box (its change handler runs as usual).
     virtual void clearTitleMinutes() = 0;
+    // Puts the focus into the title screen's minutes box.
+    virtual void focusTitleMinutes() = 0;
 };
 
 } // namespace fingrel

@@ -67,6 +67,7 @@ public:
     void showDrill(LevelId) override {}
     ResultsBoard& resultsBoard() override { return board; }
     void clearTitleMinutes() override {}
+    void focusTitleMinutes() override {}
     BoardSink board;
 };
 

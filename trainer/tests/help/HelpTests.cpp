@@ -71,7 +71,7 @@ protected:
     }
 
     FakePorts fake;
-    testing::FakeNavigator nav;
+    testing::RecordingNavigator nav;
     TrainerState state;
     HelpScreen screen{state, fake.ports(), nav};
 };

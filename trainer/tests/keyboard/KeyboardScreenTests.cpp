@@ -1,5 +1,6 @@
 #include "DrillFrame.h"
 #include "DrillScreens.h"
+#include "FakeNavigator.h"
 #include "FakePorts.h"
 #include "KeyboardDrill.h"
 #include "OnScreenKeyboard.h"
@@ -16,31 +17,10 @@
 #include <QTimer>
 
 using namespace fingrel;
+using namespace fingrel::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class RecordingBoard final : public ResultsBoard {
-public:
-    void setLevelLine(LevelId, const QString& line) override { lines.append(line); }
-    void setVerdict(const QString&) override {}
-    void setGoodPictureVisible(bool) override {}
-    void setPoorPictureVisible(bool) override {}
-    void lockWithMessage(const QString&) override {}
-    QStringList lines;
-};
-
-class RecordingNavigator final : public Navigator {
-public:
-    void showTitle() override {}
-    void showHelp() override {}
-    void showResults() override { ++resultsShown; }
-    void showDrill(LevelId) override {}
-    ResultsBoard& resultsBoard() override { return board; }
-    void clearTitleMinutes() override {}
-    RecordingBoard board;
-    int resultsShown = 0;
-};
 
 double drawFor(KeyboardScreen screen, int code) {
     return screen == KeyboardScreen::Ru1 ? (code - 33 + 0.5) / 223.0 : (code - 34 + 0.5) / 89.0;

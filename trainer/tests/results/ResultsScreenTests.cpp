@@ -96,6 +96,7 @@ TEST_F(ResultsScreenTest, BackToTheTitleClearsTheVerdictAndCountsTheReturn) {
     screen.setPoorPictureVisible(true);
     screen.toTitleClicked();
     EXPECT_EQ(nav.shown, QStringList{u"title"_s});
+    EXPECT_EQ(nav.minutesFocused, 1); // the student goes on with the minutes box
     EXPECT_EQ(fakes.sound.cues, QStringList{u"click2"_s});
     EXPECT_TRUE(label(u"Оценка"_s)->text().isEmpty());
     EXPECT_TRUE(label(u"Image1"_s)->isHidden());

@@ -1,5 +1,6 @@
 #include "DrillFrame.h"
 #include "DrillScreens.h"
+#include "FakeNavigator.h"
 #include "FakePorts.h"
 #include "KeyInput.h"
 #include "QtPrinters.h"
@@ -24,30 +25,7 @@ using namespace Qt::StringLiterals;
 namespace fingrel {
 namespace {
 
-class RecordingBoard final : public ResultsBoard {
-public:
-    void setLevelLine(LevelId level, const QString& line) override { lines[level] = line; }
-    void setVerdict(const QString& text) override { verdict = text; }
-    void setGoodPictureVisible(bool) override {}
-    void setPoorPictureVisible(bool) override {}
-    void lockWithMessage(const QString&) override {}
-
-    std::map<LevelId, QString> lines;
-    QString verdict;
-};
-
-class RecordingNavigator final : public Navigator {
-public:
-    void showTitle() override {}
-    void showHelp() override {}
-    void showResults() override { ++resultsShown; }
-    void showDrill(LevelId) override {}
-    ResultsBoard& resultsBoard() override { return board; }
-    void clearTitleMinutes() override {}
-
-    RecordingBoard board;
-    int resultsShown = 0;
-};
+using testing::RecordingNavigator;
 
 // A random value that lands on the given index of a list of that size.
 double valueFor(int index, int size) {
@@ -241,8 +219,8 @@ TEST_F(TextScreen, TheLastTargetOfAnEndedRunStillMatches) {
         EXPECT_TRUE(box()->text().isEmpty());
         EXPECT_FALSE(frame->timer2()->isActive());
         EXPECT_TRUE(frame->command22()->isVisibleTo(frame));
-        EXPECT_TRUE(navigator.board.lines[c.level].endsWith(r.unit))
-            << navigator.board.lines[c.level].toStdString();
+        EXPECT_TRUE(navigator.board.line(c.level).endsWith(r.unit))
+            << navigator.board.line(c.level).toStdString();
         ASSERT_EQ(drill->target().targetText, c.firstText);
 
         box()->setText(c.firstText);

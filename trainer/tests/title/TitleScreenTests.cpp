@@ -52,7 +52,7 @@ protected:
     }
 
     FakePorts fake;
-    testing::FakeNavigator nav;
+    testing::RecordingNavigator nav;
     TrainerState state;
     TitleScreen screen{state, fake.ports(), nav};
 };
