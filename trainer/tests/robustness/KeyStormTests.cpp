@@ -95,9 +95,11 @@ bool judgesCharacters(LevelId level) {
 
 } // namespace
 
-TEST_P(KeyStorm, EveryPrintableKeyIsJudgedExactlyOnceOnTheCharacterLevels) {
-    if (!judgesCharacters(GetParam()))
-        GTEST_SKIP() << "words and phrases are judged by the answer box, not per key";
+// Levels 1 and 2 judge every character; levels 3 and 4 collect them in an answer box.
+class CharacterKeyStorm : public KeyStorm {};
+class AnswerBoxKeyStorm : public KeyStorm {};
+
+TEST_P(CharacterKeyStorm, EveryPrintableKeyIsJudgedExactlyOnce) {
     const auto keys = printableKeys();
     std::mt19937 pick(5);
     for (int i = 0; i < 2000; ++i) {
@@ -165,10 +167,12 @@ std::string levelName(const ::testing::TestParamInfo<LevelId>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDrillScreens, KeyStorm, ::testing::ValuesIn(kAllLevels), levelName);
+INSTANTIATE_TEST_SUITE_P(CharacterScreens, CharacterKeyStorm,
+                         ::testing::Values(LevelId::Ru1, LevelId::Ru2, LevelId::En1, LevelId::En2), levelName);
+INSTANTIATE_TEST_SUITE_P(AnswerBoxScreens, AnswerBoxKeyStorm,
+                         ::testing::Values(LevelId::Ru3, LevelId::Ru4, LevelId::En3), levelName);
 
-TEST_P(KeyStorm, PastedTextWithNoWindows1251CodeIsRefusedWhole) {
-    if (judgesCharacters(GetParam()))
-        GTEST_SKIP() << "the character levels have no answer box";
+TEST_P(AnswerBoxKeyStorm, PastedTextWithNoWindows1251CodeIsRefusedWhole) {
     QLineEdit* box = frame->text1();
     box->clear();
     box->insert(u"окно😀"_s); // as a paste does
