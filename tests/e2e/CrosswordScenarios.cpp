@@ -34,11 +34,17 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using namespace e2e;
 using namespace Qt::StringLiterals;
+
+void PrintTo(const QColor& colour, std::ostream* os) {
+    *os << colour.name().toStdString();
+}
 
 namespace {
 
@@ -234,26 +240,28 @@ bool windowIsShown(const std::function<bool(const WindowInfo&)>& wanted) {
     return false;
 }
 
-QColor colourAt(QPoint p) {
-    const QImage screen = grabScreen();
-    return screen.isNull() ? QColor() : QColor(screen.pixel(p));
+QColor colourAt(const QImage& screen, QPoint p) {
+    return screen.valid(p) ? QColor(screen.pixel(p)) : QColor();
 }
 
-// Pixels of the cell drawn in the letters' blue: a letter is shown there.
-int bluePixelsIn(const QRect& area) {
-    const QImage screen = grabScreen();
+QColor colourAt(QPoint p) {
+    return colourAt(grabScreen(), p);
+}
+
+// A letter is drawn in the cell: enough of its pixels are the letters' blue.
+bool letterShownIn(const QImage& screen, const QRect& cell) {
     int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c(screen.pixel(x, y));
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = colourAt(screen, {x, y});
             if (c.blue() > 200 && c.red() < 80 && c.green() < 80)
                 ++count;
         }
-    return count;
+    return count >= 10;
 }
 
 bool letterShownIn(const QRect& cell) {
-    return bluePixelsIn(cell) >= 10;
+    return letterShownIn(grabScreen(), cell);
 }
 
 // A window is mapped before it is drawn; the screen behind it is black.
@@ -307,6 +315,34 @@ const QString kQuestions = u"12. Кто мурлычет\nОтвет из трё
 // break, the last one too.
 const QString kQuestionsReadBack = kQuestions + u'\n';
 
+// Waits until the cells of the word look as expected, judged from one picture
+// of the screen at a time (a window may be half redrawn in any single look);
+// on a timeout, says how they looked last. No backgrounds: only the letters count.
+::testing::AssertionResult wordLooks(const GridWindow& grid, const std::vector<bool>& letters,
+                                     const std::vector<QColor>& backgrounds = {}) {
+    std::vector<bool> seenLetters;
+    std::vector<QColor> seenBackgrounds;
+    const bool done = waitUntil(
+        [&] {
+            const QImage screen = grabScreen();
+            seenLetters.clear();
+            seenBackgrounds.clear();
+            for (const CellEntry& e : kWord) {
+                seenLetters.push_back(letterShownIn(screen, grid.cellRect(e.cell)));
+                seenBackgrounds.push_back(colourAt(screen, grid.cellBackgroundPoint(e.cell)));
+            }
+            return seenLetters == letters && (backgrounds.empty() || seenBackgrounds == backgrounds);
+        },
+        kStateTimeoutMs);
+    if (done)
+        return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "cells";
+    for (std::size_t i = 0; i < seenLetters.size(); ++i)
+        failure << ' ' << kWord[i].cell << (seenLetters[i] ? ": letter on " : ": empty on ")
+                << seenBackgrounds[i].name().toStdString();
+    return failure;
+}
+
 // The saved file as the format lays it out: 400 record lines "letter","number"
 // with CR LF, then the question text with CR LF line ends and one more CR LF.
 QByteArray expectedFileBytes() {
@@ -342,6 +378,12 @@ constexpr int kEditorNew = 2;
 constexpr int kEditorSaveAs = 4;
 constexpr int kEditorExit = 5;
 
+// A window takes the keyboard focus a moment after it is mapped; keys sent
+// before that go to the window that had it.
+bool waitForFocus(const WindowInfo& window) {
+    return waitUntil([&] { return focusedWindow() == window.id; }, kStateTimeoutMs);
+}
+
 bool windowIsShown(unsigned long id) {
     return windowIsShown([id](const WindowInfo& w) { return w.id == id; });
 }
@@ -368,6 +410,7 @@ void chooseFileInDialog(const Program& program, const QString& dialogTitle, cons
     const std::optional<WindowInfo> dialog =
         waitForWindowWhere(program, [&](const WindowInfo& w) { return titled(w, dialogTitle); });
     ASSERT_TRUE(dialog) << "no file dialog " << dialogTitle.toStdString();
+    ASSERT_TRUE(waitForFocus(*dialog));
     QString typed;
     for (int attempt = 0; attempt < 3 && typed != path; ++attempt) {
         ASSERT_TRUE(keyWithControl("a"));
@@ -449,6 +492,7 @@ protected:
             ASSERT_TRUE(click(editor.numberKey(kNumberedCell, numberKeyOf(digit))));
         ASSERT_TRUE(click(editor.numberKey(kNumberedCell, 12)));
         ASSERT_TRUE(click(editor.questionBox()));
+        ASSERT_TRUE(waitForFocus(editor.window));
         typeUnder(1, kQuestions);
         ASSERT_TRUE(lockGroup(0));
     }
@@ -502,9 +546,7 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
         << "the start window is gone once the editor opens";
     buildCrossword(*editor);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([&] { return letterShownIn(editor->cellRect(45)); }, kStateTimeoutMs));
-    for (const CellEntry& e : kWord)
-        EXPECT_TRUE(letterShownIn(editor->cellRect(e.cell))) << e.cell;
+    EXPECT_TRUE(wordLooks(*editor, {true, true, true}));
     EXPECT_EQ(copiedText(editor->questionBox()), kQuestions);
     EXPECT_FALSE(screenshot(u"Form4"_s).isEmpty());
 
@@ -536,7 +578,7 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     const std::optional<WindowInfo> fresh = waitForGridWindow(*program, kCaption);
     ASSERT_TRUE(fresh);
     const GridWindow empty{*fresh, editor->cellTwips};
-    EXPECT_FALSE(letterShownIn(empty.cellRect(43)));
+    EXPECT_TRUE(wordLooks(empty, {false, false, false}, {kWhite, kWhite, kWhite}));
 
     const QString passwordBox = u"открытие кроссворда"_s;
     chooseFromFirstMenu(empty, kEditorOpen);
@@ -546,13 +588,17 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     // The box's corner is placed 3800 twips from the left, 5000 from the top.
     EXPECT_EQ(asked->geometry.topLeft(), QPoint(pixels(3800), pixels(5000)));
     ASSERT_TRUE(waitUntilPainted(*asked));
+    ASSERT_TRUE(waitForFocus(*asked));
     EXPECT_FALSE(screenshot(u"Form4_password"_s).isEmpty());
     typeUnder(0, u"0000"_s); // no day is 00
     ASSERT_TRUE(key("Return"));
     ASSERT_TRUE(waitForGridWindow(*program, captionWithPath(QString())));
 
     chooseFromFirstMenu(empty, kEditorOpen);
-    ASSERT_TRUE(waitForWindowWhere(*program, [&](const WindowInfo& w) { return titled(w, passwordBox); }));
+    const std::optional<WindowInfo> askedAgain =
+        waitForWindowWhere(*program, [&](const WindowInfo& w) { return titled(w, passwordBox); });
+    ASSERT_TRUE(askedAgain);
+    ASSERT_TRUE(waitForFocus(*askedAgain));
     // With no password set, today's day and month open the editor.
     typeUnder(0, QDate::currentDate().toString(u"ddMM"_s));
     ASSERT_TRUE(key("Return"));
@@ -560,9 +606,7 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     const std::optional<WindowInfo> reopened = waitForGridWindow(*program, captionWithPath(path));
     ASSERT_TRUE(reopened);
     const GridWindow shown{*reopened, editor->cellTwips};
-    ASSERT_TRUE(waitUntil([&] { return letterShownIn(shown.cellRect(43)); }, kStateTimeoutMs));
-    for (const CellEntry& e : kWord)
-        EXPECT_TRUE(letterShownIn(shown.cellRect(e.cell))) << e.cell;
+    EXPECT_TRUE(wordLooks(shown, {true, true, true}));
     EXPECT_FALSE(letterShownIn(shown.cellRect(42)));
     EXPECT_EQ(copiedText(shown.questionBox()), kQuestionsReadBack);
     EXPECT_FALSE(screenshot(u"Form4_opened"_s).isEmpty());
@@ -584,11 +628,9 @@ TEST_F(Crossword, PlayerMarksAWrongLetterAndPraisesTheSolvedGrid) {
     const GridWindow player{*playerWindow, QSize(430, 460)};
 
     // Only the crossword's own cells are there, white and empty.
-    ASSERT_TRUE(
-        waitUntil([&] { return colourAt(player.cellBackgroundPoint(43)) == kWhite; }, kStateTimeoutMs));
+    ASSERT_TRUE(wordLooks(player, {false, false, false}, {kWhite, kWhite, kWhite}));
     EXPECT_NE(colourAt(player.cellBackgroundPoint(42)), kWhite);
     EXPECT_NE(colourAt(player.cellBackgroundPoint(46)), kWhite);
-    EXPECT_FALSE(letterShownIn(player.cellRect(44)));
     EXPECT_EQ(copiedText(player.questionBox()), kQuestionsReadBack);
     EXPECT_FALSE(screenshot(u"Form1"_s).isEmpty());
 
@@ -600,10 +642,7 @@ TEST_F(Crossword, PlayerMarksAWrongLetterAndPraisesTheSolvedGrid) {
     typeLetter(44, u'у'); // wrong
     typeLetter(45, u'т');
     ASSERT_TRUE(click(player.command2()));
-    ASSERT_TRUE(
-        waitUntil([&] { return colourAt(player.cellBackgroundPoint(44)) == kYellow; }, kStateTimeoutMs));
-    EXPECT_EQ(colourAt(player.cellBackgroundPoint(43)), kWhite);
-    EXPECT_EQ(colourAt(player.cellBackgroundPoint(45)), kWhite);
+    ASSERT_TRUE(wordLooks(player, {true, true, true}, {kWhite, kYellow, kWhite}));
     const QString verdict = copiedText(player.questionBox());
     EXPECT_TRUE(verdict.startsWith(u"К сожалению, ты не смог разгадать весь кроссворд."_s))
         << verdict.toStdString();
@@ -612,13 +651,10 @@ TEST_F(Crossword, PlayerMarksAWrongLetterAndPraisesTheSolvedGrid) {
 
     // "назад" takes the wrong letter away; its cell stays yellow until the next check.
     ASSERT_TRUE(click(player.command1()));
-    ASSERT_TRUE(waitUntil([&] { return !letterShownIn(player.cellRect(44)); }, kStateTimeoutMs));
-    EXPECT_EQ(colourAt(player.cellBackgroundPoint(44)), kYellow);
-    EXPECT_TRUE(letterShownIn(player.cellRect(43)));
+    ASSERT_TRUE(wordLooks(player, {true, false, true}, {kWhite, kYellow, kWhite}));
     typeLetter(44, u'о');
     ASSERT_TRUE(click(player.command2()));
-    ASSERT_TRUE(
-        waitUntil([&] { return colourAt(player.cellBackgroundPoint(44)) == kWhite; }, kStateTimeoutMs));
+    ASSERT_TRUE(wordLooks(player, {true, true, true}, {kWhite, kWhite, kWhite}));
     EXPECT_EQ(copiedText(player.questionBox()), u"Молодец!\nТы разгадал весь кроссворд."_s);
     EXPECT_FALSE(screenshot(u"Form1_solved"_s).isEmpty());
 
@@ -654,11 +690,14 @@ TEST_P(StartWindowReturns, WhereItWas) {
     Program* program = startProgram(start);
     ASSERT_TRUE(program);
     ASSERT_TRUE(click(at(start.geometry.topLeft(), 1080 + 1545 / 2, 720 + 495 / 2)));
-    ASSERT_TRUE(waitForWindowWhere(*program, [](const WindowInfo& w) { return titled(w, u"Open"_s); }));
+    const std::optional<WindowInfo> dialog =
+        waitForWindowWhere(*program, [](const WindowInfo& w) { return titled(w, u"Open"_s); });
+    ASSERT_TRUE(dialog);
     EXPECT_FALSE(windowIsShown([](const WindowInfo& w) { return w.geometry.size() == kStartWindowSize; }))
         << "the start window hides while the dialog is open";
 
     if (c.fileContent.isEmpty()) {
+        ASSERT_TRUE(waitForFocus(*dialog));
         ASSERT_TRUE(key("Escape"));
     } else {
         chooseFileInDialog(*program, u"Open"_s, path);
@@ -672,6 +711,7 @@ TEST_P(StartWindowReturns, WhereItWas) {
         EXPECT_FALSE(
             windowIsShown([](const WindowInfo& w) { return w.geometry.size() == kStartWindowSize; }));
         ASSERT_TRUE(waitUntilPainted(*message));
+        ASSERT_TRUE(waitForFocus(*message));
         EXPECT_FALSE(screenshot(u"Form3_message_"_s + QString::fromUtf8(c.name)).isEmpty());
         ASSERT_TRUE(key("Return"));
     }

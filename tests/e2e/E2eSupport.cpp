@@ -207,4 +207,14 @@ QImage grabScreen() {
     return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
+unsigned long focusedWindow() {
+    Display* dpy = display();
+    if (!dpy)
+        return 0;
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(dpy, &focus, &revertTo);
+    return focus;
+}
+
 } // namespace e2e

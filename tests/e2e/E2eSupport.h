@@ -81,5 +81,7 @@ bool keyWithControl(const char* usKeysym);
 bool lockGroup(int group);
 // The whole screen as it is shown now.
 QImage grabScreen();
+// The window that has the keyboard focus (keys typed now go there), or 0.
+unsigned long focusedWindow();
 
 } // namespace e2e
