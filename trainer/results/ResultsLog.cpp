@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace fingrel {
@@ -32,9 +34,36 @@ bool appendToLog(const QString& path, const QByteArray& record) {
     // appending, so concurrent records stay whole.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
+    const qint64 before = file.size();
     const qint64 written = file.write(record);
+    if (written != record.size()) {
+        // A full disk took part of the record: take that part back, so the log
+        // never holds half a record, and let the caller write it elsewhere.
+        file.resize(before);
+        file.close();
+        return false;
+    }
     file.close();
-    return written == record.size();
+    return true;
+}
+
+QStringList fallbackLogPaths() {
+    QStringList paths;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!config.isEmpty())
+        paths.append(QDir(config).filePath(u"fingrel/Трен.txt"_s));
+    const QString user = qEnvironmentVariable("USER", QString::number(getuid()));
+    paths.append(QDir(QDir::tempPath()).filePath(u"fingrel-"_s + user + u"/Трен.txt"_s));
+    return paths;
+}
+
+QStringList resultsLogPaths() { return QStringList{resultsLogPath()} + fallbackLogPaths(); }
+
+QString appendToFirstWritableLog(const QStringList& paths, const QByteArray& record) {
+    for (const QString& path : paths)
+        if (appendToLog(path, record))
+            return path;
+    return {};
 }
 
 } // namespace fingrel

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace fingrel {
 
@@ -15,5 +16,18 @@ QString resultsLogPath();
 // Returns false when the file could not be opened or written; it never blocks
 // on something that is not a plain file and never throws.
 bool appendToLog(const QString& path, const QByteArray& record);
+
+// Where the record goes when the log itself cannot be written (a folder without
+// write access, a full disk): the program's settings folder, then a folder of
+// the user's own under the temporary folder. None of them is where students
+// keep their work.
+QStringList fallbackLogPaths();
+
+// The log path first, then the fallbacks.
+QStringList resultsLogPaths();
+
+// Appends the record to the first of the paths that takes it whole. Returns
+// that path, or an empty text when none did; never blocks the exit.
+QString appendToFirstWritableLog(const QStringList& paths, const QByteArray& record);
 
 } // namespace fingrel

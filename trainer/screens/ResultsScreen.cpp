@@ -51,10 +51,10 @@ QString greeting(const QString& surname) {
     return u"Уважаем"_s + greetingEnding(surname) + u"  "_s + surname + u'!';
 }
 
-ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, QString logPath,
+ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, QStringList logPaths,
                              QWidget* parent)
     : ScreenWindow(u"Рез"_s, parent), state_(state), ports_(ports), navigator_(navigator),
-      logPath_(std::move(logPath)) {
+      logPaths_(std::move(logPaths)) {
     setWindowTitle(u"Результат"_s);
     QPalette p = palette();
     p.setColor(QPalette::Window, bgr(0x0000C000));
@@ -256,7 +256,8 @@ void ResultsScreen::toTitleClicked() {
 
 void ResultsScreen::exitClicked() {
     // A log that cannot be written must not keep the student from leaving.
-    appendToLog(logPath_, logRecord(state_, ports_.clock.now(), QLocale::system()));
+    writtenLog_ =
+        appendToFirstWritableLog(logPaths_, logRecord(state_, ports_.clock.now(), QLocale::system()));
     ports_.sound.playCue(u"click2"_s);
     toTitle_->hide();
     exit_->hide();

@@ -26,7 +26,7 @@ QString greeting(const QString& surname);
 class ResultsScreen : public ScreenWindow, public ResultsBoard {
     Q_OBJECT
 public:
-    ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, QString logPath = resultsLogPath(),
+    ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, QStringList logPaths = resultsLogPaths(),
                   QWidget* parent = nullptr);
 
     void activate() override;
@@ -47,7 +47,10 @@ public:
     void timer1Tick();
 
     QLabel* levelLabel(LevelId level) const;
-    const QString& logPath() const { return logPath_; }
+    // Where the log goes: the first of these that can be written.
+    const QStringList& logPaths() const { return logPaths_; }
+    // Where the last record went; empty before Выход or when nothing took it.
+    const QString& writtenLog() const { return writtenLog_; }
 
 private:
     QLabel* makeLabel(const QString& name, const QString& caption, double points, bool bold = false);
@@ -57,7 +60,8 @@ private:
     TrainerState& state_;
     Ports ports_;
     Navigator& navigator_;
-    QString logPath_;
+    QStringList logPaths_;
+    QString writtenLog_;
     bool locked_ = false;
     Int16 timerTicks_ = 0;
 

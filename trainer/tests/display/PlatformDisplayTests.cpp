@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,4 +105,21 @@ TEST_F(RealDisplay, SyntheticClickClicksTheButtonUnderTheCursor) {
 TEST_F(RealDisplay, ScreenSizeInTwips) {
     QtScreen screen;
     EXPECT_EQ(screen.sizeTwips(), QSizeF(1024 * 15.0, 768 * 15.0));
+}
+
+TEST_F(RealDisplay, WithOnlyTheUsLayoutRussianCannotBeSwitchedOnAndNothingHangs) {
+    const auto setLayouts = [](const QString& layouts) {
+        QProcess setxkbmap;
+        setxkbmap.start(u"setxkbmap"_s, {u"-layout"_s, layouts});
+        return setxkbmap.waitForFinished(30000) && setxkbmap.exitCode() == 0;
+    };
+    ASSERT_TRUE(setLayouts(u"us"_s));
+    X11KeyboardLayout layout;
+    EXPECT_FALSE(layout.activate(kLayoutRussian));
+    EXPECT_TRUE(layout.activate(kLayoutEnglishUS));
+    EXPECT_EQ(lockedGroup(), 0);
+    ASSERT_TRUE(setLayouts(u"us,ru"_s));
+    EXPECT_TRUE(layout.activate(kLayoutRussian));
+    EXPECT_EQ(lockedGroup(), 1);
+    EXPECT_TRUE(layout.activate(kLayoutEnglishUS));
 }

@@ -20,7 +20,7 @@ namespace {
 
 class ResultsScreenTest : public ::testing::Test {
 protected:
-    ResultsScreenTest() : screen(state, fakes.ports(), nav, dir.filePath(u"data/fingrel/Трен.txt"_s)) {
+    ResultsScreenTest() : screen(state, fakes.ports(), nav, {dir.filePath(u"data/fingrel/Трен.txt"_s)}) {
         state.surname = u"Петрова"_s;
     }
 
@@ -33,7 +33,7 @@ protected:
     QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
 
     QByteArray logBytes() const {
-        QFile file(screen.logPath());
+        QFile file(screen.logPaths().first());
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return file.readAll();
@@ -136,7 +136,7 @@ TEST_F(ResultsScreenTest, AnUnwritableLogDoesNotStopTheWayOut) {
     QFile blocker(dir.filePath(u"blocked"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ResultsScreen blocked(state, fakes.ports(), nav, dir.filePath(u"blocked/Трен.txt"_s));
+    ResultsScreen blocked(state, fakes.ports(), nav, {dir.filePath(u"blocked/Трен.txt"_s)});
     blocked.exitClicked();
     EXPECT_FALSE(blocked.findChild<QLabel*>(u"Хотите"_s)->isHidden());
     blocked.noClicked();

@@ -1,0 +1,152 @@
+// The results log when the disk or the folder lets the program down: leaving
+// through Выход always works, and wherever some place can be written the
+// record is kept there, whole.
+
+#include "DrillTestSupport.h"
+#include "FakePorts.h"
+#include "QtPrinters.h"
+#include "ResultsLog.h"
+#include "ResultsRecord.h"
+#include "ResultsScreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace fingrel;
+using namespace fingrel::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A path whose folder can never be made, even by root: its parent is a file.
+QString unmakeableFolderPath(const QTemporaryDir& dir) {
+    QFile blocker(dir.filePath(u"blocker"_s));
+    blocker.open(QIODevice::WriteOnly);
+    return dir.filePath(u"blocker/fingrel/Трен.txt"_s);
+}
+
+// Limits how large a file this process may write, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+struct FailingLog {
+    const char* name;
+    std::function<QString(const QTemporaryDir&)> path;
+};
+
+TEST(ResultsLogFaults, ARecordThatCannotGoToTheLogGoesToTheNextPlaceWhole) {
+    const FailingLog cases[] = {
+        {"folder cannot be made", unmakeableFolderPath},
+        {"a device that is always full", [](const QTemporaryDir&) { return u"/dev/full"_s; }},
+        {"no path at all", [](const QTemporaryDir&) { return QString(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString fallback = dir.filePath(u"config/fingrel/Трен.txt"_s);
+        const QByteArray record = "\r\n05.03.2009 14:07:31\xc8\xe2\xe0\xed\xee\xe2\r\n";
+        EXPECT_EQ(appendToFirstWritableLog({c.path(dir), fallback}, record), fallback);
+        EXPECT_EQ(contents(fallback), record);
+    }
+}
+
+TEST(ResultsLogFaults, ADiskFilledHalfwayKeepsNoHalfRecord) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(u"data/fingrel/Трен.txt"_s);
+    const QString fallback = dir.filePath(u"tmp/Трен.txt"_s);
+    const QByteArray earlier(100, 'e');
+    ASSERT_TRUE(appendToLog(log, earlier));
+    const QByteArray record(200, 'r');
+    {
+        FileSizeLimit full(150); // the log may grow by 50 bytes only
+        EXPECT_FALSE(appendToLog(log, record));
+    }
+    EXPECT_EQ(contents(log), earlier) << "a part of the record stayed in the log";
+    EXPECT_EQ(appendToFirstWritableLog({log, fallback}, record), log); // room again: the log takes it
+    EXPECT_EQ(contents(log), earlier + record);
+}
+
+class ExitWithABrokenLog : public ::testing::Test {
+protected:
+    void leave(QStringList paths) {
+        ResultsScreen screen(state, fakes.ports(), nav, std::move(paths));
+        screen.activate();
+        screen.findChild<QPushButton*>(u"Выход"_s)->click();
+        written = screen.writtenLog();
+        questionShown = !screen.findChild<QLabel*>(u"Хотите"_s)->isHidden();
+        exitHidden = screen.findChild<QPushButton*>(u"Выход"_s)->isHidden();
+    }
+
+    QTemporaryDir dir;
+    FakePorts fakes;
+    TrainerState state;
+    RecordingNavigator nav;
+    QString written;
+    bool questionShown = false;
+    bool exitHidden = false;
+};
+
+TEST_F(ExitWithABrokenLog, NothingWritableStillLeadsToThePrintQuestion) {
+    state.surname = u"Иванов"_s;
+    leave({unmakeableFolderPath(dir), u"/dev/full"_s});
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_TRUE(questionShown);
+    EXPECT_TRUE(exitHidden);
+    EXPECT_EQ(fakes.sound.cues, QStringList{u"click2"_s});
+}
+
+TEST_F(ExitWithABrokenLog, TheRecordGoesToTheFallbackWhenTheLogFolderIsBlocked) {
+    state.surname = u"Иванов"_s;
+    state.level(LevelId::Ru2).count = 45;
+    const QString fallback = dir.filePath(u"fallback/Трен.txt"_s);
+    leave({unmakeableFolderPath(dir), fallback});
+    EXPECT_EQ(written, fallback);
+    EXPECT_EQ(contents(fallback), logRecord(state, fakes.clock.now(), QLocale::system()));
+    EXPECT_TRUE(questionShown);
+}
+
+TEST(ResultsLogFaults, FallbacksAreOutsideTheStudentsDocuments) {
+    const QStringList paths = resultsLogPaths();
+    ASSERT_GE(paths.size(), 3);
+    EXPECT_EQ(paths.first(), resultsLogPath());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString& p : paths) {
+        EXPECT_TRUE(p.endsWith(u"/Трен.txt"_s)) << p.toStdString();
+        if (!documents.isEmpty())
+            EXPECT_FALSE(p.startsWith(documents)) << p.toStdString();
+    }
+    QStringList unique = paths;
+    EXPECT_EQ(unique.removeDuplicates(), 0);
+}
