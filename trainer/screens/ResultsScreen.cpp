@@ -213,16 +213,23 @@ void ResultsScreen::activate() {
     }
 }
 
-void ResultsScreen::setLevelLine(LevelId level, const QString& line) {
-    QLabel* label = levelLabel(level);
-    label->setText(line);
+namespace {
+
+// Drills write their line after the screen was laid out. A label that kept its
+// left edge would grow to the right from where the empty label stood (the middle
+// of the screen) and run off its edge, so it keeps its centre instead.
+void setTextKeepingCentre(QLabel* label, const QString& text) {
+    const int centre = label->x() + label->width() / 2;
+    label->setText(text);
     label->adjustSize();
+    label->move(centre - label->width() / 2, label->y());
 }
 
-void ResultsScreen::setVerdict(const QString& text) {
-    verdict_->setText(text);
-    verdict_->adjustSize();
-}
+} // namespace
+
+void ResultsScreen::setLevelLine(LevelId level, const QString& line) { setTextKeepingCentre(levelLabel(level), line); }
+
+void ResultsScreen::setVerdict(const QString& text) { setTextKeepingCentre(verdict_, text); }
 
 void ResultsScreen::setGoodPictureVisible(bool visible) {
     image1_->setVisible(visible);

@@ -191,3 +191,19 @@ TEST_F(ResultsScreenTest, VerdictAndPicturesAreWhatTheDrillsWrite) {
     screen.activate(); // the activation leaves the verdict alone
     EXPECT_EQ(label(u"Оценка"_s)->text(), u"Неплохо"_s);
 }
+
+TEST_F(ResultsScreenTest, ALineWrittenAfterTheScreenCameUpStaysCentredOnTheScreen) {
+    // A drill shows the screen first and writes its line and verdict afterwards.
+    screen.resize(1024, 768);
+    screen.activate();
+    screen.setLevelLine(LevelId::Ru2,
+                        u"Русский, 2 уровень, к-во знаков 45, к-во ошибок 3, время 1,5 мин, скорость 30 зн/мин"_s);
+    screen.setVerdict(u"Неплохо, но не надо успокаиваться на доcтигнутом!"_s);
+    for (const QString& name : {u"Ру2"_s, u"Оценка"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QLabel* l = label(name);
+        EXPECT_NEAR(l->x() + l->width() / 2.0, screen.width() / 2.0, 2);
+        EXPECT_GE(l->x(), 0);
+        EXPECT_LE(l->x() + l->width(), screen.width());
+    }
+}
