@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the optimised programs and the Debian package of both.
+# Usage: scripts/make-deb.sh [build folder]   (default: build-deb)
+# Prints the path of the .deb on the last line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-deb}
+
+command -v dpkg-shlibdeps >/dev/null || { echo "make-deb: dpkg-shlibdeps is missing (package dpkg-dev)" >&2; exit 1; }
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFINGREL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fingrel crossword crossword-password
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+
+deb=$(ls "$build"/*.deb)
+dpkg-deb --info "$deb" | sed -n '/Package:/,$p' >&2
+echo "$deb"
