@@ -173,7 +173,7 @@ for program in fingrel crossword; do
 done
 
 echo "check-deb: start from the desktop entries on an X server"
-apt-get install -y -qq --no-install-recommends xvfb x11-utils >/root/tools.log 2>&1 || fail "test tools: $(tail -n 5 /root/tools.log)"
+apt-get install -y -qq --no-install-recommends xvfb x11-utils xdotool >/root/tools.log 2>&1 || fail "test tools: $(tail -n 5 /root/tools.log)"
 Xvfb :7 -screen 0 1024x768x24 -nolisten tcp >/root/xvfb.log 2>&1 &
 xvfb=$!
 for i in $(seq 1 50); do [ -S /tmp/.X11-unix/X7 ] && break; sleep 0.1; done
@@ -185,6 +185,53 @@ for program in fingrel crossword; do
   grep -q '^Name\[ru\]=' "$entry" || fail "$entry: no Russian name"
   starts "$program from $entry (Exec=$command)" "$program" sh -c "exec $command"
 done
+
+# "Справка -> Содержание..." of the editor hands the installed help page to
+# the desktop; a stand-in for xdg-open records what it was given. There is no
+# window manager, so the windows sit where the program puts them: the start
+# window (252 pixels wide) centred, its "создать" 123, 128 pixels into it; the
+# editor 1016 pixels wide, "Справка" the third title of its menu bar.
+echo "check-deb: help from the installed program"
+mkdir -p /root/fakebin
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>/root/opened\n' >/root/fakebin/xdg-open
+chmod +x /root/fakebin/xdg-open
+rm -f /root/opened
+PATH=/root/fakebin:$PATH crossword >/root/help.log 2>&1 &
+crossword=$!
+window_at() {
+  for w in $(xdotool search --onlyvisible --class crossword 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$WIDTH" = "$1" ] && { echo "$X $Y"; return 0; }
+  done
+  return 1
+}
+wait_window() {
+  for i in $(seq 1 50); do window_at "$1" && return 0; sleep 0.2; done
+  return 1
+}
+if start=$(wait_window 252); then
+  set -- $start
+  xdotool mousemove $(($1 + 123)) $(($2 + 128)) click 1
+  if editor=$(wait_window 1016); then
+    set -- $editor
+    xdotool mousemove $(($1 + 181)) $(($2 + 9)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    for i in $(seq 1 50); do [ -s /root/opened ] && break; sleep 0.2; done
+    opened=$(cat /root/opened 2>/dev/null)
+    if [ "$opened" = "file:///usr/share/crossword/help/crossword.html" ]; then
+      pass "«Справка → Содержание...» opens $opened"
+    else
+      fail "«Справка → Содержание...» handed over '$opened'"
+    fi
+  else
+    fail "the editor did not open from «создать»"
+  fi
+else
+  fail "the start window did not show: $(head -c 600 /root/help.log)"
+fi
+kill "$crossword" 2>/dev/null; wait "$crossword" 2>/dev/null
+
 kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
 
 if [ "$failures" -eq 0 ]; then echo "check-deb: all checks passed"; else echo "check-deb: $failures check(s) failed"; fi
