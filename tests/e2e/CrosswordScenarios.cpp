@@ -34,8 +34,8 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -317,7 +317,8 @@ const QString kQuestionsReadBack = kQuestions + u'\n';
 
 // Waits until the cells of the word look as expected, judged from one picture
 // of the screen at a time (a window may be half redrawn in any single look);
-// on a timeout, says how they looked last. No backgrounds: only the letters count.
+// on a timeout, says how they looked last. With no backgrounds given, only the
+// letters count.
 ::testing::AssertionResult wordLooks(const GridWindow& grid, const std::vector<bool>& letters,
                                      const std::vector<QColor>& backgrounds = {}) {
     std::vector<bool> seenLetters;
@@ -372,7 +373,7 @@ void chooseFromFirstMenu(const GridWindow& window, int item) {
     ASSERT_TRUE(key("Return"));
 }
 
-// Items of the editor's "Кроссворд" menu and of the player's.
+// Items of the editor's "Кроссворд" menu.
 constexpr int kEditorOpen = 1;
 constexpr int kEditorNew = 2;
 constexpr int kEditorSaveAs = 4;
@@ -401,8 +402,9 @@ bool popupOver(const WindowInfo& window) {
     return false;
 }
 
-// Qt's own file dialog: the file name box has the focus; a typed absolute path
-// and Enter choose that file. While the dialog is still reading its folder,
+// Qt's own file dialog (titled "Open" or "Save As": the program loads no
+// translations of Qt's own texts): the file name box has the focus; a typed
+// absolute path and Enter choose that file. While the dialog is still reading its folder,
 // its name completion can take over what is being typed, so the path is typed
 // again over the whole box until the box holds exactly it. Enter first closes
 // the list of matching names when that is open, and then chooses the file.
@@ -728,5 +730,6 @@ TEST_P(StartWindowReturns, WhereItWas) {
 INSTANTIATE_TEST_SUITE_P(Crossword, StartWindowReturns,
                          ::testing::Values(NoPlayerCase{"Cancelled", {}},
                                            NoPlayerCase{"Garbage", QByteArray("\x01garbage\xFF\r", 10)},
-                                           NoPlayerCase{"TooFewRecords", QByteArray("\"\xEA\",\"1\"\r\n")}),
+                                           NoPlayerCase{"TooFewRecords", QByteArray("\"\xEA\",\"1\"\r\n")},
+                                           NoPlayerCase{"TooLarge", QByteArray(1024 * 1024 + 1, '"')}),
                          [](const auto& info) { return std::string(info.param.name); });
