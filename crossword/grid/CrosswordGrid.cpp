@@ -78,6 +78,10 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     questionBox_->setObjectName(u"Text3"_s);
     setGeometryTwips(questionBox_, 9360, 0, 5895, 9375);
     questionBox_->setAcceptRichText(false);
+    // Lines break between words only: breaking a long run without spaces
+    // "anywhere" takes time that grows with the square of its length, and a
+    // file may hold a question line of a megabyte.
+    questionBox_->setWordWrapMode(QTextOption::WordWrap);
     questionBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     questionBox_->setReadOnly(design.questionsReadOnly);
     QFont questions(u"Times New Roman"_s);
