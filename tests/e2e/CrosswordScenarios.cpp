@@ -552,6 +552,15 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     EXPECT_EQ(copiedText(editor->questionBox()), kQuestions);
     EXPECT_FALSE(screenshot(u"Form4"_s).isEmpty());
 
+    // "показать" leaves only the crossword's own cells; it is saved that way,
+    // and the hidden positions are written all the same.
+    ASSERT_TRUE(click(editor->command2()));
+    ASSERT_TRUE(
+        waitUntil([&] { return colourAt(editor->cellBackgroundPoint(42)) != kWhite; }, kStateTimeoutMs));
+    EXPECT_NE(colourAt(editor->cellBackgroundPoint(0)), kWhite);
+    EXPECT_TRUE(wordLooks(*editor, {true, true, true}, {kWhite, kWhite, kWhite}));
+    EXPECT_FALSE(screenshot(u"Form4_preview"_s).isEmpty());
+
     // Typed without ".crs": the name is used exactly as typed.
     const QString path = pathInSandbox(u"kot"_s);
     const std::optional<GridWindow> saved = saveAs(*program, *editor, path);
