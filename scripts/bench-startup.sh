@@ -88,13 +88,14 @@ stop_x() {
   xpid=""
 }
 
-names=(fingrel crossword tipp10 klavaro bare)
+names=(fingrel crossword tipp10 klavaro bare text)
 declare -A command=(
   [fingrel]="$build/trainer/app/fingrel"
   [crossword]="$build/crossword/app/crossword"
   [tipp10]="$(command -v tipp10)"
   [klavaro]="$(command -v klavaro)"
   [bare]="$build/startup-bench/bare_window"
+  [text]="$build/startup-bench/bare_window --text"
 )
 
 # ---- the starts: round 0 warms the disk cache and lets the peers write their
@@ -103,7 +104,8 @@ for round in $(seq 0 "$runs"); do
   echo "bench: round $round of $runs"
   for name in "${names[@]}"; do
     start_x
-    if result=$("$probe" --settle-ms "$settle_ms" -- "${command[$name]}" 2>>"$work/$name.log"); then
+    # shellcheck disable=SC2086 # a command may carry an argument
+    if result=$("$probe" --settle-ms "$settle_ms" -- ${command[$name]} 2>>"$work/$name.log"); then
       ((round == 0)) || echo "$result" >>"$work/$name.txt"
     else
       echo "bench: $name did not show a window (see its log below)" >&2
@@ -139,7 +141,7 @@ open_first=$(median "$work/open.txt" 1)
 open_again=$(median "$work/open.txt" 2)
 
 declare -A label=([fingrel]="fingrel" [crossword]="crossword" [tipp10]="tipp10 (Debian)"
-  [klavaro]="klavaro (Debian)" [bare]="bare Qt Widgets window")
+  [klavaro]="klavaro (Debian)" [bare]="bare Qt Widgets window" [text]="bare window with one line of text")
 table="| Program | First window, ms | × bare window | × tipp10 | VmRSS, MiB | RSS × tipp10 |
 |---|---|---|---|---|---|"
 for name in "${names[@]}"; do
