@@ -173,7 +173,7 @@ for program in fingrel crossword; do
 done
 
 echo "check-deb: start from the desktop entries on an X server"
-apt-get install -y -qq --no-install-recommends xvfb x11-utils xdotool >/root/tools.log 2>&1 || fail "test tools: $(tail -n 5 /root/tools.log)"
+apt-get install -y -qq --no-install-recommends xvfb x11-utils xdotool desktop-file-utils >/root/tools.log 2>&1 || fail "test tools: $(tail -n 5 /root/tools.log)"
 Xvfb :7 -screen 0 1024x768x24 -nolisten tcp >/root/xvfb.log 2>&1 &
 xvfb=$!
 for i in $(seq 1 50); do [ -S /tmp/.X11-unix/X7 ] && break; sleep 0.1; done
@@ -183,6 +183,8 @@ for program in fingrel crossword; do
   command=$(sed -n 's/^Exec=//p' "$entry")
   grep -q '^Categories=.*Education;' "$entry" || fail "$entry: not in the Education category"
   grep -q '^Name\[ru\]=' "$entry" || fail "$entry: no Russian name"
+  grep -q '^Comment\[ru\]=' "$entry" || fail "$entry: no Russian comment"
+  problems=$(desktop-file-validate "$entry" 2>&1) || fail "$entry: $problems"
   starts "$program from $entry (Exec=$command)" "$program" sh -c "exec $command"
 done
 
