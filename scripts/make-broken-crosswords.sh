@@ -43,6 +43,8 @@ awk 'BEGIN { x = 12345; for (i = 0; i < 4096; i++) { x = (x * 1103515245 + 12345
 
 # The last record has its letter but not its number.
 { records 399 $'\r\n'; printf '"%s"\r\n' "$ya"; } >"$out/799-fields.crs"
+# The same, with questions after it.
+{ records 399 $'\r\n'; printf '"%s"\r\n%s\r\n%s\r\n' "$ya" "$q1" "$q2"; } >"$out/799-fields-and-questions.crs"
 
 # Quotes where they do not belong: a quoted field ends at its second quote,
 # an unquoted field keeps its quotes, spaces around quoted fields go.

@@ -25,7 +25,15 @@ namespace {
 
 // How a case's file comes about: committed in the corpus folder, or made by
 // the test (too big to commit, or a property git does not keep).
-enum class Source { Corpus, TenMegabytes, OneMebibyte, OneMebibytePlusOne, Directory, NoReadPermission };
+enum class Source {
+    Corpus,
+    Absent,
+    TenMegabytes,
+    OneMebibyte,
+    OneMebibytePlusOne,
+    Directory,
+    NoReadPermission
+};
 
 struct BrokenCase {
     const char* name;
@@ -71,6 +79,12 @@ CrosswordDocument quotesInside() {
     return d;
 }
 
+CrosswordDocument fields799ThenQuestions() {
+    CrosswordDocument d = withCat(u"2. Вторая строка.\r\n"_s);
+    d.cells[399] = {u"я"_s, u"1. Домашнее животное."_s};
+    return d;
+}
+
 CrosswordDocument nulAnd98() {
     const QChar nul(u'\0');
     // Windows-1251 has no character for 0x98; the byte comes in as the
@@ -92,8 +106,7 @@ CrosswordDocument oneMebibyte() {
 std::vector<BrokenCase> brokenCases() {
     std::vector<BrokenCase> cases;
     auto refused = [&](const char* name, const char* file, Source source, ReadStatus status) {
-        BrokenCase c{name, file, source, status};
-        cases.push_back(std::move(c));
+        cases.push_back({name, file, source, status});
     };
     auto complete = [&](const char* name, const char* file, Source source, CrosswordDocument document,
                         std::vector<int> cells, std::map<int, QString> numbers, QString box) {
@@ -104,9 +117,10 @@ std::vector<BrokenCase> brokenCases() {
     refused("Empty", "empty.crs", Source::Corpus, ReadStatus::Truncated);
     refused("BinaryNoise", "noise.crs", Source::Corpus, ReadStatus::Truncated);
     refused("TenMegabytes", "ten-megabytes.crs", Source::TenMegabytes, ReadStatus::NotCrossword);
-    refused("OneByteOverTheLimit", "over-the-limit.crs", Source::OneMebibytePlusOne, ReadStatus::NotCrossword);
-    complete("ExactlyTheLimit", "at-the-limit.crs", Source::OneMebibyte, oneMebibyte(), kCatCells, kCatNumbers,
-             QString(kMiB - kCatRecordBytes - 2, u'я') + u"\n"_s);
+    refused("OneByteOverTheLimit", "over-the-limit.crs", Source::OneMebibytePlusOne,
+            ReadStatus::NotCrossword);
+    complete("ExactlyTheLimit", "at-the-limit.crs", Source::OneMebibyte, oneMebibyte(), kCatCells,
+             kCatNumbers, QString(kMiB - kCatRecordBytes - 2, u'я') + u"\n"_s);
     // Lone LFs end the records but stay inside the question text, which
     // then is one line.
     complete("LineFeedsOnly", "lf-only.crs", Source::Corpus,
@@ -114,13 +128,18 @@ std::vector<BrokenCase> brokenCases() {
              u"1. Домашнее животное.\n2. Вторая строка.\n\n"_s);
     refused("UnterminatedQuote", "unterminated-quote.crs", Source::Corpus, ReadStatus::Truncated);
     refused("Fields799", "799-fields.crs", Source::Corpus, ReadStatus::Truncated);
+    // Fields are counted, not lines: the first question line is the 800th field.
+    complete("Fields799ThenQuestions", "799-fields-and-questions.crs", Source::Corpus,
+             fields799ThenQuestions(), {22, 23, 24, 399}, {{22, u"1"_s}, {399, u"1. Домашнее животное."_s}},
+             u"2. Вторая строка.\n"_s);
     complete("QuotesInsideFields", "quotes-inside.crs", Source::Corpus, quotesInside(), {0, 1, 3},
              {{0, u"1"_s}, {1, u"2"_s}, {3, u"3"_s}}, u"1. Домашнее животное. \"к\", о\n"_s);
-    complete("NulAnd0x98", "nul-and-98.crs", Source::Corpus, nulAnd98(), {0, 1, 2}, {{0, u"1"_s}, {2, u"2"_s}},
-             u"1. Домашнее животное."_s + QChar(u'\0') + QChar(0x98) + u"\n"_s);
+    complete("NulAnd0x98", "nul-and-98.crs", Source::Corpus, nulAnd98(), {0, 1, 2},
+             {{0, u"1"_s}, {2, u"2"_s}}, u"1. Домашнее животное."_s + QChar(u'\0') + QChar(0x98) + u"\n"_s);
     complete("NoQuestionText", "no-questions.crs", Source::Corpus, withCat(QString()), kCatCells, kCatNumbers,
              QString());
     refused("DirectoryGivenAsFile", "folder.crs", Source::Directory, ReadStatus::Unreadable);
+    refused("NoSuchFile", "absent.crs", Source::Absent, ReadStatus::Missing);
     refused("NoReadPermission", "locked.crs", Source::NoReadPermission, ReadStatus::Unreadable);
     return cases;
 }
@@ -212,6 +231,8 @@ protected:
         switch (c.source) {
         case Source::Corpus:
             return QStringLiteral(CROSSWORD_TEST_DATA "/broken/") + name;
+        case Source::Absent:
+            return made;
         case Source::TenMegabytes:
             return writeSized(made, 10 * 1000 * 1000) ? made : QString();
         case Source::OneMebibyte:
@@ -396,14 +417,16 @@ TEST_F(ProgramTest, EditorSavesBackOnlyWhatReadsBackTheSame) {
         SCOPED_TRACE(r.name);
         fakes.messages.texts.clear();
         const QString copy = dir.filePath(QString::fromUtf8(r.file));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(CROSSWORD_TEST_DATA "/broken/") + QString::fromUtf8(r.file), copy));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(CROSSWORD_TEST_DATA "/broken/") + QString::fromUtf8(r.file), copy));
         QFile file(copy);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
         // A save that rewrites the file shows as a new modification time.
         const QDateTime old = QDateTime::currentDateTime().addDays(-1);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(old, QFileDevice::FileModificationTime));
         file.close();
 
         fakes.inputBox.answers.push_back(u"0903"_s);
