@@ -23,9 +23,9 @@ struct RssSample {
 struct RssVerdict {
     bool flat = true;
     long baselineKiB = 0;
-    long highestKiB = 0;     // highest sample after the baseline
+    long highestKiB = 0;      // highest sample after the baseline
     double growthPercent = 0; // of the highest sample over the baseline
-    int firstBreach = -1;    // index of the first sample above the limit, -1 for none
+    int firstBreach = -1;     // index of the first sample above the limit, -1 for none
 };
 
 // Samples [0, warmUpSamples) are warm-up: caches fill and every screen builds

@@ -27,8 +27,8 @@ TEST(VmRss, ReadsTheLineWhereverItStands) {
         std::optional<long> kib;
     };
     const Row rows[] = {
-        {"among the other lines", "Name:\tfingrel_soak\nVmPeak:\t  90000 kB\nVmRSS:\t   51234 kB\nRssAnon:\t 1 kB\n",
-         51234},
+        {"among the other lines",
+         "Name:\tfingrel_soak\nVmPeak:\t  90000 kB\nVmRSS:\t   51234 kB\nRssAnon:\t 1 kB\n", 51234},
         {"last line without newline", "VmHWM:\t 3 kB\nVmRSS:\t 77 kB", 77},
         {"VmHWM is not VmRSS", "VmHWM:\t 3 kB\n", std::nullopt},
         {"empty text", "", std::nullopt},

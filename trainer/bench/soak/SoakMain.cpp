@@ -31,11 +31,11 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <malloc.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <random>
 #include <string>
@@ -127,13 +127,12 @@ void sendBackspace(QWidget* target) {
 struct Tally {
     long keys = 0;        // character levels: printable keys typed
     long rightKeys = 0;   // ... of them the target
-    long counted = 0;     // ... judged right
-    long errors = 0;      // ... judged wrong
+    long counted = 0;     // judged right (text levels: targets counted)
+    long errors = 0;      // judged wrong
     long miscounted = 0;  // keys after which count + errors did not grow by exactly one
     long wrongJudged = 0; // right keys judged wrong, or wrong keys judged right
     long words = 0;       // text levels: targets typed in full
     long wordsCounted = 0;
-    long lettersTyped = 0;
     std::string firstFault;
 };
 
@@ -156,8 +155,7 @@ public:
     QWidget* window() const { return window_.get(); }
 
     // One visit: show, start, type until the deadline, end with Результат where offered.
-    template <typename KeepGoing>
-    void visit(KeepGoing&& keepGoing) {
+    template <typename KeepGoing> void visit(KeepGoing&& keepGoing) {
         frame_->showScreen();
         if (!frame_->command22()->isHidden())
             frame_->startAction();
@@ -232,7 +230,6 @@ private:
         const int before = stats().count;
         for (QChar c : word)
             sendKey(input, c, russian_);
-        tally_.lettersTyped += word.size();
         ++tally_.words;
         if (stats().count == before + 1) {
             ++tally_.wordsCounted;
@@ -366,14 +363,15 @@ int main(int argc, char** argv) {
                     t.wrongJudged, t.words, t.wordsCounted);
         const bool typedSomething = t.keys > 0 || t.words > 0;
         const bool allCounted = t.miscounted == 0 && t.wrongJudged == 0 && t.words == t.wordsCounted &&
-                                t.counted == t.rightKeys + t.wordsCounted && t.counted + t.errors == t.keys + t.words;
+                                t.counted == t.rightKeys + t.wordsCounted &&
+                                t.counted + t.errors == t.keys + t.words;
         if (!typedSomething) {
             std::printf("  %s: nothing was typed\n", qPrintable(levelInfo(run->level()).screenName));
             ok = false;
         }
         if (!allCounted) {
-            std::printf("  %s: not every key counted; first: %s\n", qPrintable(levelInfo(run->level()).screenName),
-                        t.firstFault.c_str());
+            std::printf("  %s: not every key counted; first: %s\n",
+                        qPrintable(levelInfo(run->level()).screenName), t.firstFault.c_str());
             ok = false;
         }
     }
