@@ -15,6 +15,8 @@ packages=(
   xvfb xdotool x11-xkb-utils x11-utils imagemagick poppler-utils
   qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+  # build the Debian package (scripts/make-deb.sh: dpkg-shlibdeps, file)
+  dpkg-dev file
   # regenerate the sounds and pictures (scripts/make-sounds.sh, scripts/make-pictures.sh)
   sox espeak-ng librsvg2-bin
 )

@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-deb}
 
-command -v dpkg-shlibdeps >/dev/null || { echo "make-deb: dpkg-shlibdeps is missing (package dpkg-dev)" >&2; exit 1; }
+for tool in dpkg-shlibdeps file; do
+  command -v "$tool" >/dev/null || { echo "make-deb: $tool is missing; run scripts/bootstrap.sh" >&2; exit 1; }
+done
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFINGREL_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fingrel crossword crossword-password
@@ -14,5 +16,5 @@ rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 
 deb=$(ls "$build"/*.deb)
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p' >&2
+dpkg-deb --field "$deb" Package Version Depends Recommends Suggests >&2
 echo "$deb"
