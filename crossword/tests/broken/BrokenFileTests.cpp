@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace crossword;
@@ -32,6 +33,7 @@ enum class Source {
     OneMebibyte,
     OneMebibytePlusOne,
     Directory,
+    NamedPipe,
     NoReadPermission
 };
 
@@ -139,6 +141,8 @@ std::vector<BrokenCase> brokenCases() {
     complete("NoQuestionText", "no-questions.crs", Source::Corpus, withCat(QString()), kCatCells, kCatNumbers,
              QString());
     refused("DirectoryGivenAsFile", "folder.crs", Source::Directory, ReadStatus::Unreadable);
+    // Opening a pipe with no writer would wait for ever.
+    refused("NamedPipe", "pipe.crs", Source::NamedPipe, ReadStatus::Unreadable);
     refused("NoSuchFile", "absent.crs", Source::Absent, ReadStatus::Missing);
     refused("NoReadPermission", "locked.crs", Source::NoReadPermission, ReadStatus::Unreadable);
     return cases;
@@ -241,6 +245,8 @@ protected:
             return writeSized(made, kMiB + 1) ? made : QString();
         case Source::Directory:
             return QDir(dir.path()).mkdir(name) ? made : QString();
+        case Source::NamedPipe:
+            return ::mkfifo(QFile::encodeName(made).constData(), 0600) == 0 ? made : QString();
         case Source::NoReadPermission:
             if (!writeSized(made, kCatRecordBytes + 2) || !QFile::setPermissions(made, QFile::WriteOwner))
                 return {};
