@@ -106,6 +106,9 @@ struct GridWindow {
         return {cell.left() + 3, cell.bottom() - 3};
     }
     QPoint numberLabelMiddle(int i) const { return at(origin(), numberLeft(i) + 90, cellTop(i) + 90); }
+    QRect numberLabelRect(int i) const {
+        return {at(origin(), numberLeft(i), cellTop(i)), QSize(pixels(180), pixels(180))};
+    }
     // Letter key k of the pad opened for cell i (rows 0 to 15).
     QPoint letterKey(int cell, int k) const {
         return at(origin(), cellLeft(cell) + 375 * ((k - 1) % 6) + 187,
@@ -264,6 +267,17 @@ bool letterShownIn(const QRect& cell) {
     return letterShownIn(grabScreen(), cell);
 }
 
+// A clue number is drawn there: dark pixels of the window's text colour.
+bool numberShownIn(const QRect& label) {
+    const QImage screen = grabScreen();
+    int count = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x)
+            if (colourAt(screen, {x, y}).lightness() < 100)
+                ++count;
+    return count >= 3;
+}
+
 // A window is mapped before it is drawn; the screen behind it is black.
 bool waitUntilPainted(const WindowInfo& window) {
     const QPoint inside = window.geometry.topLeft() + QPoint(2, 2);
@@ -389,25 +403,11 @@ bool windowIsShown(unsigned long id) {
     return windowIsShown([id](const WindowInfo& w) { return w.id == id; });
 }
 
-// A list that pops up over the window, such as the file name completions
-// under the file dialog's name box: a window above it, inside its frame.
-bool popupOver(const WindowInfo& window) {
-    bool above = false;
-    for (const WindowInfo& w : windowsOnScreen()) {
-        if (w.id == window.id)
-            above = true;
-        else if (above && window.geometry.contains(w.geometry))
-            return true;
-    }
-    return false;
-}
-
 // Qt's own file dialog (titled "Open" or "Save As": the program loads no
 // translations of Qt's own texts): the file name box has the focus; a typed
-// absolute path and Enter choose that file. While the dialog is still reading its folder,
-// its name completion can take over what is being typed, so the path is typed
-// again over the whole box until the box holds exactly it. Enter first closes
-// the list of matching names when that is open, and then chooses the file.
+// absolute path and Enter choose that file. While the dialog is still reading
+// its folder, its name completion can take over what is being typed, so the
+// path is typed again over the whole box until the box holds exactly it.
 void chooseFileInDialog(const Program& program, const QString& dialogTitle, const QString& path) {
     const std::optional<WindowInfo> dialog =
         waitForWindowWhere(program, [&](const WindowInfo& w) { return titled(w, dialogTitle); });
@@ -420,13 +420,11 @@ void chooseFileInDialog(const Program& program, const QString& dialogTitle, cons
         typed = copyFocusedText();
     }
     ASSERT_EQ(typed, path);
-    for (int presses = 0; presses < 4; ++presses) {
-        const bool listOpen = popupOver(*dialog);
+    // The list of matching names, when it is open, takes the Enter key for
+    // itself; a click on the dialog's margin closes it and does nothing else.
+    for (int presses = 0; presses < 3; ++presses) {
+        ASSERT_TRUE(click(dialog->geometry.topLeft() + QPoint(3, 3)));
         ASSERT_TRUE(key("Return"));
-        if (listOpen) {
-            waitUntil([&] { return !popupOver(*dialog) || !windowIsShown(dialog->id); }, kStateTimeoutMs);
-            continue;
-        }
         if (waitUntil([&] { return !windowIsShown(dialog->id); }, kStateTimeoutMs))
             return;
     }
@@ -642,6 +640,8 @@ TEST_F(Crossword, PlayerMarksAWrongLetterAndPraisesTheSolvedGrid) {
     ASSERT_TRUE(wordLooks(player, {false, false, false}, {kWhite, kWhite, kWhite}));
     EXPECT_NE(colourAt(player.cellBackgroundPoint(42)), kWhite);
     EXPECT_NE(colourAt(player.cellBackgroundPoint(46)), kWhite);
+    EXPECT_TRUE(numberShownIn(player.numberLabelRect(43)));
+    EXPECT_FALSE(numberShownIn(player.numberLabelRect(44)));
     EXPECT_EQ(copiedText(player.questionBox()), kQuestionsReadBack);
     EXPECT_FALSE(screenshot(u"Form1"_s).isEmpty());
 
