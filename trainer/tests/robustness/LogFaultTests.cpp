@@ -144,8 +144,9 @@ TEST(ResultsLogFaults, FallbacksAreOutsideTheStudentsDocuments) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     for (const QString& p : paths) {
         EXPECT_TRUE(p.endsWith(u"/Трен.txt"_s)) << p.toStdString();
-        if (!documents.isEmpty())
+        if (!documents.isEmpty()) {
             EXPECT_FALSE(p.startsWith(documents)) << p.toStdString();
+        }
     }
     QStringList unique = paths;
     EXPECT_EQ(unique.removeDuplicates(), 0);
