@@ -437,7 +437,7 @@ protected:
         if (QGuiApplication::platformName() != u"xcb"_s)
             GTEST_SKIP() << "needs the X server the test wrapper starts";
         ASSERT_TRUE(sandbox.isValid());
-        // A bare X session: Qt's own file dialogs, whatever desktop ran the build.
+        // A bare X display: Qt's own file dialogs, whatever desktop ran the build.
         qunsetenv("QT_QPA_PLATFORMTHEME");
         qunsetenv("XDG_CURRENT_DESKTOP");
         qunsetenv("DESKTOP_SESSION");
