@@ -2,13 +2,16 @@
 
 #include "Twips.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace crossword {
 
 using namespace Qt::StringLiterals;
 
-CrosswordWindow::CrosswordWindow(const QString& objectName, const GridDesign& design) {
+CrosswordWindow::CrosswordWindow(const QString& objectName, const GridDesign& design, Navigator& navigator)
+    : navigator_(navigator) {
     setObjectName(objectName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -53,6 +56,37 @@ QAction* CrosswordWindow::addItem(QMenu* menu, const QString& name, const QStrin
 
 void CrosswordWindow::addSeparator(QMenu* menu, const QString& name) {
     menu->addSeparator()->setObjectName(name);
+}
+
+void CrosswordWindow::addSharedCommands(QMenu* crossword, const QString& helpSeparatorName) {
+    connect(addItem(crossword, u"menuend"_s, u"Выход"_s), &QAction::triggered, this,
+            &CrosswordWindow::menuend_Click);
+    connect(addMenuCommand(u"menufont"_s, u"Шрифт"_s), &QAction::triggered, this,
+            &CrosswordWindow::menufont_Click);
+    QMenu* help = addMenu(u"menuhelp"_s, u"Справка"_s);
+    connect(addItem(help, u"menuhelp1"_s, u"Содержание..."_s), &QAction::triggered, this,
+            &CrosswordWindow::menuhelp1_Click);
+    addSeparator(help, helpSeparatorName);
+    connect(addItem(help, u"menuhelp2"_s, u"О программе"_s), &QAction::triggered, this,
+            &CrosswordWindow::menuhelp2_Click);
+}
+
+void CrosswordWindow::menuend_Click() {
+    navigator_.quit();
+}
+
+void CrosswordWindow::menufont_Click() {
+    grid().cycleQuestionFont();
+}
+
+void CrosswordWindow::menuhelp1_Click() {
+    grid().hidePads();
+    navigator_.showHelp();
+}
+
+void CrosswordWindow::menuhelp2_Click() {
+    grid().hidePads();
+    navigator_.showAbout();
 }
 
 } // namespace crossword

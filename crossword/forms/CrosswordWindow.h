@@ -5,6 +5,7 @@
 // but no maximise button, opening centred; the grid on the client area.
 
 #include "CrosswordGrid.h"
+#include "Navigator.h"
 
 #include <QMainWindow>
 
@@ -16,7 +17,7 @@ namespace crossword {
 class CrosswordWindow : public QMainWindow {
     Q_OBJECT
 public:
-    CrosswordWindow(const QString& objectName, const GridDesign& design);
+    CrosswordWindow(const QString& objectName, const GridDesign& design, Navigator& navigator);
 
     CrosswordGrid& grid() { return *grid_; }
     const CrosswordGrid& grid() const { return *grid_; }
@@ -25,13 +26,25 @@ public:
     // Centres the window on the screen and shows it.
     void showCentred();
 
+    // The menu commands both windows share, by control and event.
+    void menuend_Click();
+    void menufont_Click();
+    void menuhelp1_Click();
+    void menuhelp2_Click();
+
 protected:
     QMenu* addMenu(const QString& name, const QString& caption);
     QAction* addMenuCommand(const QString& name, const QString& caption);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     void addSeparator(QMenu* menu, const QString& name);
+    // "Выход" at the end of the crossword menu, then "Шрифт" and the help menu
+    // (its separator named as the window names it).
+    void addSharedCommands(QMenu* crossword, const QString& helpSeparatorName);
+
+    Navigator& navigator() { return navigator_; }
 
 private:
+    Navigator& navigator_;
     QWidget* clientArea_;
     CrosswordGrid* grid_;
 };

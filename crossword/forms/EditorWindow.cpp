@@ -15,7 +15,7 @@ namespace crossword {
 using namespace Qt::StringLiterals;
 
 EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
-    : CrosswordWindow(u"Form4"_s, editorGridDesign()), navigator_(navigator), ports_(ports) {
+    : CrosswordWindow(u"Form4"_s, editorGridDesign(), navigator), ports_(ports) {
     QWidget* area = clientArea();
     command1_ = new QPushButton(u"назад"_s, area);
     command1_->setObjectName(u"Command1"_s);
@@ -51,16 +51,7 @@ void EditorWindow::buildMenus() {
     connect(addItem(crossword, u"menusave2"_s, u"Сохранить как..."_s), &QAction::triggered, this,
             &EditorWindow::menusave2_Click);
     addSeparator(crossword, u"menuline2"_s);
-    connect(addItem(crossword, u"menuend"_s, u"Выход"_s), &QAction::triggered, this,
-            &EditorWindow::menuend_Click);
-    connect(addMenuCommand(u"menufont"_s, u"Шрифт"_s), &QAction::triggered, this,
-            &EditorWindow::menufont_Click);
-    QMenu* help = addMenu(u"menuhelp"_s, u"Справка"_s);
-    connect(addItem(help, u"menuhelp1"_s, u"Содержание..."_s), &QAction::triggered, this,
-            &EditorWindow::menuhelp1_Click);
-    addSeparator(help, u"menuline3"_s);
-    connect(addItem(help, u"menuhelp2"_s, u"О программе"_s), &QAction::triggered, this,
-            &EditorWindow::menuhelp2_Click);
+    addSharedCommands(crossword, u"menuline3"_s);
 }
 
 CrosswordDocument EditorWindow::documentOnScreen() const {
@@ -151,7 +142,7 @@ void EditorWindow::menuopen_Click() {
 
 void EditorWindow::menunew_Click() {
     grid().hidePads();
-    navigator_.openEditor();
+    navigator().openEditor();
 }
 
 void EditorWindow::menusave1_Click() {
@@ -181,24 +172,6 @@ void EditorWindow::save() {
     const WriteResult result = writeCrosswordFile(documentPath_, documentOnScreen());
     if (!result.written())
         ports_.messages.showMessage(this, programCaption(), describeWriteFailure(result));
-}
-
-void EditorWindow::menuend_Click() {
-    navigator_.quit();
-}
-
-void EditorWindow::menufont_Click() {
-    grid().cycleQuestionFont();
-}
-
-void EditorWindow::menuhelp1_Click() {
-    grid().hidePads();
-    navigator_.showHelp();
-}
-
-void EditorWindow::menuhelp2_Click() {
-    grid().hidePads();
-    navigator_.showAbout();
 }
 
 } // namespace crossword

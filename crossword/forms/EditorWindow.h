@@ -35,10 +35,6 @@ public:
     void menunew_Click();
     void menusave1_Click();
     void menusave2_Click();
-    void menuend_Click();
-    void menufont_Click();
-    void menuhelp1_Click();
-    void menuhelp2_Click();
 
 private:
     void buildMenus();
@@ -46,7 +42,6 @@ private:
     void save();
     void commitNumber(const QString& number);
 
-    Navigator& navigator_;
     CrosswordPorts ports_;
     QString documentPath_;
     NumberPad* numberPad_ = nullptr;

@@ -32,8 +32,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 
 PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const QString& crosswordPath,
                            const CrosswordDocument& solution)
-    : CrosswordWindow(u"Form1"_s, playerGridDesign()), navigator_(navigator), dialogs_(dialogs),
-      solution_(solution) {
+    : CrosswordWindow(u"Form1"_s, playerGridDesign(), navigator), dialogs_(dialogs), solution_(solution) {
     buildControls();
     buildMenus();
 
@@ -95,16 +94,7 @@ void PlayerWindow::buildMenus() {
     connect(addItem(crossword, u"menuopen"_s, u"Открыть..."_s), &QAction::triggered, this,
             &PlayerWindow::menuopen_Click);
     addSeparator(crossword, u"menuline1"_s);
-    connect(addItem(crossword, u"menuend"_s, u"Выход"_s), &QAction::triggered, this,
-            &PlayerWindow::menuend_Click);
-    connect(addMenuCommand(u"menufont"_s, u"Шрифт"_s), &QAction::triggered, this,
-            &PlayerWindow::menufont_Click);
-    QMenu* help = addMenu(u"menuhelp"_s, u"Справка"_s);
-    connect(addItem(help, u"menuhelp1"_s, u"Содержание..."_s), &QAction::triggered, this,
-            &PlayerWindow::menuhelp1_Click);
-    addSeparator(help, u"menuline2"_s);
-    connect(addItem(help, u"menuhelp2"_s, u"О программе"_s), &QAction::triggered, this,
-            &PlayerWindow::menuhelp2_Click);
+    addSharedCommands(crossword, u"menuline2"_s);
 }
 
 void PlayerWindow::styleQuestions(Qt::Alignment alignment, int points, const QColor& colour) {
@@ -179,29 +169,11 @@ void PlayerWindow::menuopen_Click() {
     const std::optional<QString> path = dialogs_.chooseFileToOpen(this, crosswordFileFilter());
     if (!path)
         return;
-    navigator_.openPlayer(*path, this);
-}
-
-void PlayerWindow::menuend_Click() {
-    navigator_.quit();
-}
-
-void PlayerWindow::menufont_Click() {
-    grid().cycleQuestionFont();
-}
-
-void PlayerWindow::menuhelp1_Click() {
-    grid().hidePads();
-    navigator_.showHelp();
-}
-
-void PlayerWindow::menuhelp2_Click() {
-    grid().hidePads();
-    navigator_.showAbout();
+    navigator().openPlayer(*path, this);
 }
 
 void PlayerWindow::Label3_DblClick() {
-    navigator_.showAbout();
+    navigator().showAbout();
 }
 
 } // namespace crossword

@@ -35,10 +35,6 @@ public:
     void Command1_Click(); // "назад"
     void cell_Click(int index);
     void menuopen_Click();
-    void menuend_Click();
-    void menufont_Click();
-    void menuhelp1_Click();
-    void menuhelp2_Click();
     void Label3_DblClick();
 
 private:
@@ -46,7 +42,6 @@ private:
     void buildMenus();
     void styleQuestions(Qt::Alignment alignment, int points, const QColor& colour);
 
-    Navigator& navigator_;
     FileDialogPort& dialogs_;
     CrosswordDocument solution_;
     QString questionText_;
