@@ -1,9 +1,9 @@
+#include "PdfPages.h"
 #include "QtPrinters.h"
 #include "RealPorts.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -12,20 +12,8 @@
 using namespace fingrel;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString runTool(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
-
 TEST(Printer, WritesAnA5PageWhoseCyrillicTextReadsBack) {
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+    if (!fingrel::testing::pdfToolsPresent())
         GTEST_FAIL() << "pdftotext is missing: run scripts/bootstrap.sh";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -40,15 +28,13 @@ TEST(Printer, WritesAnA5PageWhoseCyrillicTextReadsBack) {
 
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(printer.writtenPdf(), pdf);
-    const QString text = runTool(u"pdftotext"_s, {pdf, u"-"_s});
+    const QString text = fingrel::testing::pdfText(pdf);
     EXPECT_TRUE(text.contains(u"Результаты работы"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Иванов Ру2 45"_s)) << text.toStdString();
     // The first line comes before the second.
     EXPECT_LT(text.indexOf(u"Результаты"_s), text.indexOf(u"Иванов"_s));
 
-    const QString info = runTool(u"pdfinfo"_s, {pdf});
-    // A5 is 148 x 210 mm, 419.53 x 595.28 pt.
-    EXPECT_TRUE(info.contains(u"(A5)"_s) || info.contains(u"419.5"_s)) << info.toStdString();
+    EXPECT_TRUE(fingrel::testing::pdfPageIsA5(pdf));
 }
 
 TEST(Printer, NothingPrintedMeansNoPage) {

@@ -1,3 +1,4 @@
+#include "PdfPages.h"
 #include "QtPrinters.h"
 #include "RealPorts.h"
 #include "ResultsLog.h"
@@ -5,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -45,13 +45,6 @@ TrainerState ru2Student() {
     return state;
 }
 
-QString runTool(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -135,7 +128,7 @@ TEST(Printout, HeadingDateLineAndLevelLines) {
 }
 
 TEST(Printout, GoesOnAnA5PageThatReadsBack) {
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+    if (!fingrel::testing::pdfToolsPresent())
         GTEST_FAIL() << "pdftotext is missing: run scripts/bootstrap.sh";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -146,13 +139,12 @@ TEST(Printout, GoesOnAnA5PageThatReadsBack) {
     printer.finish();
     ASSERT_TRUE(QFile::exists(pdf));
 
-    const QString text = runTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    const QString text = fingrel::testing::pdfText(pdf, true);
     EXPECT_TRUE(text.contains(u"Результаты работы на клавиатурном тренажёре"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"05.03.2009 14:07:31Петрова"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Ру2: зн 45 ош 3 вр 90 сек, скор 30 зн / мин;"_s)) << text.toStdString();
     EXPECT_LT(text.indexOf(u"Результаты"_s), text.indexOf(u"Петрова"_s));
-    const QString info = runTool(u"pdfinfo"_s, {pdf});
-    EXPECT_TRUE(info.contains(u"(A5)"_s) || info.contains(u"419.5"_s)) << info.toStdString();
+    EXPECT_TRUE(fingrel::testing::pdfPageIsA5(pdf));
 }
 
 // --- the log file --------------------------------------------------------------
