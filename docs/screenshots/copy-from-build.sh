@@ -13,7 +13,7 @@ names=(
   "Справка:fingrel-help.png"
   "Рус1:fingrel-ru1-keyboard.png"
   "Рус2:fingrel-ru2-symbols.png"
-  "Рус4:fingrel-ru4-phrases.png"
+  "Рус4:fingrel-ru4-words.png"
   "Рез-Рус2:fingrel-results.png"
   "Form3:crossword-start.png"
   "Form4:crossword-editor.png"
