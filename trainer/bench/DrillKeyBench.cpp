@@ -5,6 +5,7 @@
 //   drill_key_bench [events]      (default 100000)
 
 #include "DrillFrame.h"
+#include "FakeNavigator.h"
 #include "FakePorts.h"
 #include "KeyInput.h"
 #include "RealPorts.h"
@@ -21,27 +22,6 @@
 using namespace fingrel;
 
 namespace {
-
-class BoardSink final : public ResultsBoard {
-public:
-    void setLevelLine(LevelId, const QString&) override {}
-    void setVerdict(const QString&) override {}
-    void setGoodPictureVisible(bool) override {}
-    void setPoorPictureVisible(bool) override {}
-    void lockWithMessage(const QString&) override {}
-};
-
-class NavigatorSink final : public Navigator {
-public:
-    void showTitle() override {}
-    void showHelp() override {}
-    void showResults() override {}
-    void showDrill(LevelId) override {}
-    ResultsBoard& resultsBoard() override { return board; }
-    void clearTitleMinutes() override {}
-    void focusTitleMinutes() override {}
-    BoardSink board;
-};
 
 // A key as the Russian layout types it: letters by their key, the punctuation
 // by the X11 key code of its physical key (" on Shift+2, ; on Shift+4, : on
@@ -94,7 +74,7 @@ int main(int argc, char** argv) {
                 fakes.printer, fakes.clock,  random,        fakes.program};
     TrainerState state;
     state.level(LevelId::Ru2).plannedMinutes = 546;
-    NavigatorSink navigator;
+    testing::NullNavigator navigator;
     auto drill = std::make_unique<SymbolDrill>(LevelId::Ru2);
     SymbolDrill* symbol = drill.get();
     DrillFrame frame(LevelId::Ru2, std::move(drill), state, ports, navigator);

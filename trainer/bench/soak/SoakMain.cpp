@@ -17,6 +17,7 @@
 
 #include "DrillFrame.h"
 #include "DrillScreens.h"
+#include "FakeNavigator.h"
 #include "FakePorts.h"
 #include "KeyInput.h"
 #include "KeyboardDrill.h"
@@ -49,27 +50,6 @@ namespace {
 constexpr double kTolerancePercent = 5.0;
 constexpr qint64 kVisitMs = 500;
 constexpr int kKeysBetweenEvents = 32; // keys typed between two passes of the event loop
-
-class BoardSink final : public ResultsBoard {
-public:
-    void setLevelLine(LevelId, const QString&) override {}
-    void setVerdict(const QString&) override {}
-    void setGoodPictureVisible(bool) override {}
-    void setPoorPictureVisible(bool) override {}
-    void lockWithMessage(const QString&) override {}
-};
-
-class NavigatorSink final : public Navigator {
-public:
-    void showTitle() override {}
-    void showHelp() override {}
-    void showResults() override {}
-    void showDrill(LevelId) override {}
-    ResultsBoard& resultsBoard() override { return board; }
-    void clearTitleMinutes() override {}
-    void focusTitleMinutes() override {}
-    BoardSink board;
-};
 
 // The drills reseed before every draw from the time of day, which the fake clock
 // holds still; this source keeps running so the targets keep changing.
@@ -307,7 +287,7 @@ int main(int argc, char** argv) {
                 fakes.printer, fakes.clock,  random,        fakes.program};
     TrainerState state;
     state.surname = u"Иванов"_s;
-    NavigatorSink navigator;
+    testing::NullNavigator navigator;
 
     std::vector<std::unique_ptr<ScreenRun>> screens;
     for (LevelId level : kAllLevels) {

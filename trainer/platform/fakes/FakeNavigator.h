@@ -65,4 +65,28 @@ public:
     int minutesFocused = 0;
 };
 
+// Remembers nothing, for benchmarks and soak runs whose memory must not grow
+// with what the screens ask.
+class NullBoard final : public ResultsBoard {
+public:
+    void setLevelLine(LevelId, const QString&) override {}
+    void setVerdict(const QString&) override {}
+    void setGoodPictureVisible(bool) override {}
+    void setPoorPictureVisible(bool) override {}
+    void lockWithMessage(const QString&) override {}
+};
+
+class NullNavigator final : public Navigator {
+public:
+    void showTitle() override {}
+    void showHelp() override {}
+    void showResults() override {}
+    void showDrill(LevelId) override {}
+    ResultsBoard& resultsBoard() override { return board; }
+    void clearTitleMinutes() override {}
+    void focusTitleMinutes() override {}
+
+    NullBoard board;
+};
+
 } // namespace fingrel::testing
