@@ -148,7 +148,23 @@ int lockedGroup() { return fingrel::testing::lockedGroup(); }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
 
+// Waits until the screen has stopped changing (two grabs a moment apart are
+// alike), so that a window just shown is painted in the picture.
+void waitForSettledScreen() {
+    QImage last = grabScreen();
+    waitUntil(
+        [&] {
+            QTest::qWait(100);
+            QImage now = grabScreen();
+            const bool settled = now == last;
+            last = std::move(now);
+            return settled;
+        },
+        3000);
+}
+
 QString screenshot(const QString& name) {
+    waitForSettledScreen();
     const QString folder = QStringLiteral(E2E_SHOTS_DIR);
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));

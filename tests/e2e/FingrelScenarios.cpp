@@ -34,12 +34,18 @@ constexpr QPoint resultsButton = px((W - 1800) * 0.77 + 900, H * 0.85 + 300);
 // Drill screens: Пуск 1935 x 735, Результат 2175 x 735.
 constexpr QPoint start = px(W / 2, (H - 735) * 0.15 + 367);
 constexpr QPoint result = px((W - 2175) * 0.92 + 1087, (H - 735) * 0.8 + 367);
-// Level 1 puts Результат below its keyboard.
-constexpr QPoint resultLevel1 = {881, 634};
+// Level 1 puts Результат lower, below its keyboard, and Анг1 its Пуск lower too.
+constexpr QPoint resultLevel1 = px((W - 2175) * 0.92 + 1087, (H - 735) * 0.85 + 367);
+constexpr QPoint startEn1 = px(W / 2, (H - 735) * 0.27 + 367);
 // Results screen: Выход 1935 x 615 at W x 0.8, H x 0.9; Нет right-aligned under
 // the print question, its top below the level labels, the verdict and the question.
 constexpr QPoint exit = px(W * 0.8 + 967, H * 0.9 + 307);
 constexpr QPoint no = {580, 574};
+// В_начало 1935 x 615 at 600 twips from the left, H x 0.9.
+constexpr QPoint backToTitle = px(600 + 967, H * 0.9 + 307);
+// Title screen's О_программе, and the help screen's В начало (2400 x 600, centred, H x 0.87).
+constexpr QPoint about = {220, 673};
+constexpr QPoint helpBack = px(W / 2, H * 0.87 + 300);
 } // namespace at
 
 // Keys that type every admitted target of the character levels once: the
@@ -267,4 +273,40 @@ TEST_F(Fingrel, EachExitAppendsARecordAndKeepsTheOldOnes) {
     const QByteArray both = readFile(logPath());
     EXPECT_TRUE(both.startsWith(first));
     EXPECT_TRUE(fromCp1251(both.mid(first.size())).endsWith(u"Зуекщмф\r\n"_s));
+}
+
+TEST_F(Fingrel, EveryScreenCanBeVisitedAndLeftAgain) {
+    // The help screen and back.
+    ASSERT_TRUE(click(at::about));
+    ASSERT_TRUE(showing(u"Справка"_s));
+    screenshot(u"Справка"_s);
+    ASSERT_TRUE(click(at::helpBack));
+    ASSERT_TRUE(showing(u"Пальчатка"_s));
+
+    // The drill screens not visited elsewhere, each left through Результат and
+    // В начало. The window titles are the screens' names (Анг1 shows "english").
+    registerStudent();
+    struct Visit {
+        QPoint levelButton;
+        QString window;
+        QPoint start;
+        QPoint result;
+    };
+    const Visit visits[] = {
+        {at::enLevel(1), u"english"_s, at::startEn1, at::resultLevel1},
+        {at::enLevel(3), u"Анг4"_s, at::start, at::result},
+        {at::ruLevel(4), u"Рус5"_s, at::start, at::result},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.window.toStdString());
+        ASSERT_TRUE(click(v.levelButton));
+        ASSERT_TRUE(showing(v.window));
+        ASSERT_TRUE(click(v.start));
+        screenshot(v.window == u"english"_s ? u"Анг1"_s : v.window);
+        ASSERT_TRUE(click(v.result));
+        ASSERT_TRUE(showing(u"Результат"_s));
+        ASSERT_TRUE(click(at::backToTitle));
+        ASSERT_TRUE(showing(u"Пальчатка"_s));
+    }
+    EXPECT_TRUE(program.isRunning());
 }
