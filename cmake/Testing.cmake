@@ -1,12 +1,14 @@
 # project_add_gtest(NAME <target> SOURCES <files...> LIBS <targets...>)
-# A GoogleTest executable run offscreen, its cases discovered one by one.
+# A GoogleTest executable run offscreen, its cases discovered one by one. In the
+# sanitizer build each case is also checked for leaks when its process ends.
+# (Properties here take one value each: a ";" would split the list.)
 function(project_add_gtest)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE project_options ${T_LIBS})
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                LABELS unit)
 endfunction()
 

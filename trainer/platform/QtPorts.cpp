@@ -44,6 +44,13 @@ void QtSound::playCue(const QString& name) {
     playing_->play();
 }
 
+bool QtSound::loading() const {
+    for (const QSoundEffect* effect : effects_)
+        if (effect->status() == QSoundEffect::Loading)
+            return true;
+    return false;
+}
+
 void QtSound::beep() { QApplication::beep(); }
 
 // ---- message pump

@@ -27,6 +27,10 @@ public:
     // the first cue with a sound.
     QString currentSource() const { return playingSource_; }
 
+    // True while a sound is still being read in the background; a process that
+    // ends before then leaves the reader's buffers behind.
+    bool loading() const;
+
 private:
     QSoundEffect* effectFor(const QString& source);
     QHash<QString, QSoundEffect*> effects_; // loaded on first use

@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include "RealPorts.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -52,6 +53,14 @@ TEST(PortsWithoutAudio, ANewerCueTakesOverAndUnknownNamesChangeNothing) {
         sound.playCue(u"click2"_s); // the same effect again, reused
     EXPECT_EQ(sound.currentSource(), u":/sounds/click.wav"_s);
     sound.beep();
+
+    // Every sound is read to its end (or given up) without a device; the test
+    // waits for that so the process ends with nothing half-read.
+    QDeadlineTimer deadline(10000);
+    while (sound.loading() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(sound.loading());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(MessagePump, ReturnsWhenATimerFires) {
