@@ -9,12 +9,19 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   libx11-dev libxtst-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libsodium-dev
+  qt6-charts-dev libpulse-dev libcups2-dev
   # fuzzing (clang's libFuzzer)
   clang libclang-rt-14-dev
   # run and test
   xvfb xdotool x11-xkb-utils x11-utils imagemagick poppler-utils
   qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+  # Qt's own dialogs in Russian
+  qt6-translations-l10n
+  # the desktop a school has, started privately by the tests: a window manager, a sound server, a print
+  # queue, a Wayland compositor with XWayland, and the accessibility bus a screen reader reads
+  openbox pulseaudio pulseaudio-utils cups cups-client cups-bsd weston xwayland
+  dbus at-spi2-core python3-pyatspi
   # build the Debian package (scripts/make-deb.sh: dpkg-shlibdeps, file)
   dpkg-dev file
   # regenerate the sounds and pictures (scripts/make-sounds.sh, scripts/make-pictures.sh)
