@@ -37,6 +37,7 @@ EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
     grid().buildCrosswordGrid();
     connect(&grid(), &CrosswordGrid::letterCellClicked, this, &EditorWindow::letterCell_Click);
     connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &EditorWindow::numberLabel_Click);
+    connect(&grid(), &CrosswordGrid::letterChosen, this, &EditorWindow::letterChosen);
 }
 
 void EditorWindow::buildMenus() {
@@ -54,12 +55,8 @@ void EditorWindow::buildMenus() {
     addSharedCommands(crossword, u"menuline3"_s);
 }
 
-CrosswordDocument EditorWindow::documentOnScreen() const {
-    CrosswordDocument document;
-    for (int i = 0; i < kCellCount; ++i) {
-        document.cells[i].letter = grid().letterCell(i)->text();
-        document.cells[i].number = grid().numberLabel(i)->text();
-    }
+CrosswordDocument EditorWindow::document() const {
+    CrosswordDocument document = document_;
     document.questionText = questionTextFromDisplay(grid().questionBox()->toPlainText());
     return document;
 }
@@ -79,17 +76,24 @@ void EditorWindow::numberLabel_Click(int index) {
     moveTwips(numberPad_, at.x(), at.y());
     numberPad_->raise();
     numberPad_->show();
-    numberPad_->setDisplay(grid().numberLabel(index)->text());
+    numberPad_->setDisplay(document_.cells[index].number);
 }
 
 void EditorWindow::commitNumber(const QString& number) {
-    grid().numberLabel(grid().selectedCell())->setText(number);
+    const int index = grid().selectedCell();
+    document_.cells[index].number = number;
+    grid().showNumber(index, number);
+}
+
+void EditorWindow::letterChosen(int index, const QString& letter) {
+    document_.cells[index].letter = letter;
+    grid().showLetter(index, letter);
 }
 
 void EditorWindow::Command2_Click() {
     grid().hidePads();
     for (int i = 0; i < kCellCount; ++i) {
-        if (grid().letterCell(i)->text().isEmpty()) {
+        if (document_.cells[i].letter.isEmpty()) {
             grid().letterCell(i)->hide();
             grid().numberLabel(i)->hide();
         }
@@ -125,11 +129,12 @@ void EditorWindow::menuopen_Click() {
 
     const ReadResult read = readCrosswordFile(documentPath_);
     if (read.complete()) {
+        document_.cells = read.document.cells;
         for (int i = 0; i < kCellCount; ++i) {
             grid().letterCell(i)->show();
             grid().numberLabel(i)->show();
-            grid().letterCell(i)->setText(read.document.cells[i].letter);
-            grid().numberLabel(i)->setText(read.document.cells[i].number);
+            grid().showLetter(i, document_.cells[i].letter);
+            grid().showNumber(i, document_.cells[i].number);
         }
         box->setPlainText(questionTextForDisplay(read.document.questionText));
     } else {
@@ -169,7 +174,7 @@ void EditorWindow::saveAs() {
 }
 
 void EditorWindow::save() {
-    const WriteResult result = writeCrosswordFile(documentPath_, documentOnScreen());
+    const WriteResult result = writeCrosswordFile(documentPath_, document());
     if (!result.written())
         ports_.messages.showMessage(this, programCaption(), describeWriteFailure(result));
 }

@@ -24,8 +24,9 @@ public:
     QPushButton* previewButton() const { return command2_; }
     const QString& documentPath() const { return documentPath_; }
 
-    // The cells and questions on screen as a document.
-    CrosswordDocument documentOnScreen() const;
+    // The crossword being edited: the letters and numbers the teacher put in
+    // and the questions in the question box.
+    CrosswordDocument document() const;
 
     void letterCell_Click(int index);
     void numberLabel_Click(int index);
@@ -41,9 +42,13 @@ private:
     void saveAs();
     void save();
     void commitNumber(const QString& number);
+    void letterChosen(int index, const QString& letter);
 
     CrosswordPorts ports_;
     QString documentPath_;
+    // Letters and numbers of the crossword; the questions live in the box,
+    // where they are typed.
+    CrosswordDocument document_;
     NumberPad* numberPad_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;

@@ -1,6 +1,7 @@
 #include "PlayerWindow.h"
 
 #include "PlayerRules.h"
+#include "PlayerState.h"
 #include "QuestionText.h"
 #include "Twips.h"
 #include "WindowTexts.h"
@@ -39,10 +40,8 @@ PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const 
     setWindowTitle(captionWithPath(crosswordPath));
     styleQuestions(Qt::AlignLeft, 12, kBlack);
     combo1_->clear();
-    errorCount_ = 0;
-    attemptCount_ = 0;
-    command1_->setEnabled(false);
-    command2_->setEnabled(true);
+    state_ = PlayerState{};
+    showPhase();
     grid().captionLastLetterKey();
 
     questionText_ = solution_.questionText;
@@ -52,9 +51,9 @@ PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const 
     // answers never are.
     auto applyShownRule = [this](int i) {
         const CellRecord& cell = solution_.cells[i];
-        const bool shown = !cell.letter.isEmpty();
+        const bool shown = cellInCrossword(solution_, i);
         grid().letterCell(i)->setVisible(shown);
-        grid().numberLabel(i)->setText(cell.number);
+        grid().showNumber(i, cell.number);
         grid().numberLabel(i)->setVisible(shown && !cell.number.isEmpty());
     };
     applyShownRule(0);
@@ -66,6 +65,7 @@ PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const 
     // A click on the number in a cell's corner does what a click on the cell does.
     connect(&grid(), &CrosswordGrid::letterCellClicked, this, &PlayerWindow::cell_Click);
     connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &PlayerWindow::cell_Click);
+    connect(&grid(), &CrosswordGrid::letterChosen, this, &PlayerWindow::letterChosen);
 }
 
 void PlayerWindow::buildControls() {
@@ -112,56 +112,58 @@ void PlayerWindow::styleQuestions(Qt::Alignment alignment, int points, const QCo
 
 void PlayerWindow::cell_Click(int index) {
     grid().setSelectedCell(index);
-    if (command2_->isEnabled())
+    if (state_.phase == PlayerPhase::Solving)
         grid().placeLetterPad(index);
     else
         grid().questionBox()->setPlainText(backHintText());
 }
 
-void PlayerWindow::Command2_Click() {
-    grid().hidePads();
-    std::array<QString, kCellCount> typed;
-    std::array<bool, kCellCount> shown{};
-    for (int i = 0; i < kCellCount; ++i) {
-        typed[i] = grid().letterCell(i)->text();
-        shown[i] = !grid().letterCell(i)->isHidden();
-    }
-    const CheckResult check = checkGrid(typed, shown, solution_);
+void PlayerWindow::letterChosen(int index, const QString& letter) {
+    state_ = typeLetter(state_, index, letter);
+    grid().showLetter(index, state_.typed[index]);
+}
+
+void PlayerWindow::showLetters() {
     for (int i = 0; i < kCellCount; ++i)
-        if (shown[i])
-            grid().setCellBackground(i, check.wrong[i] ? kYellow : kWhite);
-    errorCount_ = static_cast<std::int16_t>(errorCount_ + check.errors);
+        grid().showLetter(i, state_.typed[i]);
+}
 
-    styleQuestions(Qt::AlignHCenter, 22, kBlue);
-    command2_->setEnabled(false);
+void PlayerWindow::showMarks() {
+    for (int i = 0; i < kCellCount; ++i)
+        if (cellInCrossword(solution_, i))
+            grid().setCellBackground(i, state_.wrong[i] ? kYellow : kWhite);
+}
 
-    ++attemptCount_;
-    combo1_->addItem(attemptLine(attemptCount_, errorCount_));
-    combo1_->setCurrentIndex(combo1_->count() - 1);
-
-    if (errorCount_ == 0) {
-        grid().questionBox()->setPlainText(solvedText());
-        command1_->setEnabled(false);
+void PlayerWindow::showPhase() {
+    command1_->setEnabled(state_.phase == PlayerPhase::ErrorsShown);
+    command2_->setEnabled(state_.phase == PlayerPhase::Solving);
+    if (state_.phase == PlayerPhase::Solved) {
         for (int i = 0; i < kCellCount; ++i) {
             grid().letterCell(i)->setEnabled(false);
             grid().numberLabel(i)->setEnabled(false);
         }
-    } else {
-        grid().questionBox()->setPlainText(notSolvedText(errorCount_));
-        command1_->setEnabled(true);
     }
 }
 
+void PlayerWindow::Command2_Click() {
+    grid().hidePads();
+    state_ = checkAnswers(state_, solution_);
+    showMarks();
+    styleQuestions(Qt::AlignHCenter, 22, kBlue);
+    combo1_->addItem(attemptLine(state_.attemptCount, state_.errorCount));
+    combo1_->setCurrentIndex(combo1_->count() - 1);
+    grid().questionBox()->setPlainText(state_.phase == PlayerPhase::Solved ? solvedText()
+                                                                           : notSolvedText(state_.errorCount));
+    showPhase();
+}
+
 void PlayerWindow::Command1_Click() {
-    command2_->setEnabled(true);
-    command1_->setEnabled(false);
+    state_ = goBack(state_);
+    showPhase();
     styleQuestions(Qt::AlignLeft, 12, kBlack);
     grid().questionBox()->setPlainText(questionTextForDisplay(questionText_));
-    errorCount_ = 0;
     // Wrong letters go; their yellow stays until the next check.
-    for (int i = 0; i < kCellCount; ++i)
-        if (grid().cellBackground(i) == kYellow)
-            grid().letterCell(i)->clear();
+    showLetters();
 }
 
 void PlayerWindow::menuopen_Click() {

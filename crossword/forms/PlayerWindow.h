@@ -6,9 +6,8 @@
 #include "CrosswordDocument.h"
 #include "CrosswordWindow.h"
 #include "Navigator.h"
+#include "PlayerState.h"
 #include "Ports.h"
-
-#include <cstdint>
 
 class QComboBox;
 class QPushButton;
@@ -27,8 +26,9 @@ public:
     CellLabel* attemptsHeading() const { return label3_; }
     QComboBox* attempts() const { return combo1_; }
 
-    int errorCount() const { return errorCount_; }
-    int attemptCount() const { return attemptCount_; }
+    const PlayerState& state() const { return state_; }
+    int errorCount() const { return state_.errorCount; }
+    int attemptCount() const { return state_.attemptCount; }
 
     // Handlers, by control and event.
     void Command2_Click(); // "закончить"
@@ -41,12 +41,17 @@ private:
     void buildControls();
     void buildMenus();
     void styleQuestions(Qt::Alignment alignment, int points, const QColor& colour);
+    void letterChosen(int index, const QString& letter);
+    // Puts the letters typed into the cells, and the check's marks on the
+    // crossword's cells.
+    void showLetters();
+    void showMarks();
+    void showPhase();
 
     FileDialogPort& dialogs_;
     CrosswordDocument solution_;
     QString questionText_;
-    std::int16_t errorCount_ = 0;
-    int attemptCount_ = 0;
+    PlayerState state_;
 
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;

@@ -181,8 +181,16 @@ void CrosswordGrid::placeLetterPad(int index) {
 
 void CrosswordGrid::pressLetterKey(int key) {
     if (key != kCloseKey && key >= 1 && key <= kLetterKeyCount)
-        letterCells_[selectedCell_]->setText(letterKeys_[key]->text());
+        emit letterChosen(selectedCell_, letterKeys_[key]->text());
     letterPad_->hide();
+}
+
+void CrosswordGrid::showLetter(int index, const QString& letter) {
+    letterCells_[index]->setText(letter);
+}
+
+void CrosswordGrid::showNumber(int index, const QString& number) {
+    numberLabels_[index]->setText(number);
 }
 
 void CrosswordGrid::addPad(QWidget* pad) {

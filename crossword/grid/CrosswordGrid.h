@@ -55,8 +55,14 @@ public:
 
     // Moves the pad next to the cell and shows it.
     void placeLetterPad(int index);
-    // A click on letter key k (1..34).
+    // A click on letter key k (1..34): reports the key's letter for the
+    // selected cell (empty for the erase key; nothing for the close key) and
+    // closes the pad. The window keeps the letter and shows it.
     void pressLetterKey(int key);
+
+    // What a window shows in a cell and in its corner.
+    void showLetter(int index, const QString& letter);
+    void showNumber(int index, const QString& number);
 
     // Further pop-ups that hidePads closes (the editor's number pad).
     void addPad(QWidget* pad);
@@ -71,6 +77,7 @@ public:
     QColor cellBackground(int index) const;
 
 signals:
+    void letterChosen(int index, const QString& letter);
     void letterCellClicked(int index);
     void numberLabelClicked(int index);
 

@@ -379,17 +379,21 @@ TEST_P(BrokenFileTest, EditorOpenWithThePassword) {
     EXPECT_EQ(editor->documentPath(), path);
     for (int i = 0; i < kCellCount; ++i)
         ASSERT_FALSE(editor->grid().letterCell(i)->isHidden()) << "cell " << i;
-    const CrosswordDocument onScreen = editor->documentOnScreen();
+    const CrosswordDocument edited = editor->document();
+    CrosswordDocument onScreen;
+    for (int i = 0; i < kCellCount; ++i)
+        onScreen.cells[i] = {editor->grid().letterCell(i)->text(), editor->grid().numberLabel(i)->text()};
+    EXPECT_TRUE(onScreen.cells == edited.cells);
     if (c.status == ReadStatus::Complete) {
         EXPECT_TRUE(fakes.messages.texts.isEmpty());
-        EXPECT_TRUE(onScreen.cells == c.document.cells);
+        EXPECT_TRUE(edited.cells == c.document.cells);
         EXPECT_EQ(editor->grid().questionBox()->toPlainText(), c.questionBox);
     } else {
         // The grid keeps the earlier work, the question box is emptied.
         EXPECT_EQ(fakes.messages.texts, QStringList{messageFor(c.status)});
         CrosswordDocument kept;
         kept.cells[5].letter = u"ж"_s;
-        EXPECT_TRUE(onScreen.cells == kept.cells);
+        EXPECT_TRUE(edited.cells == kept.cells);
         EXPECT_TRUE(editor->grid().questionBox()->toPlainText().isEmpty());
     }
 }

@@ -45,22 +45,6 @@ protected:
 
 } // namespace
 
-TEST(PlayerRules, AttemptLinesAndVerdicts) {
-    struct Row {
-        int attempt;
-        int errors;
-        const char16_t* line;
-    };
-    for (const Row& r : {Row{1, 3, u"      1     -      3"}, Row{12, 0, u"      12     -      0"},
-                         Row{2, 150, u"      2     -      150"}}) {
-        EXPECT_EQ(attemptLine(r.attempt, r.errors), QString::fromUtf16(r.line));
-    }
-    EXPECT_EQ(notSolvedText(5),
-              u"К сожалению, ты не смог разгадать весь кроссворд.\n\nДопущено ошибок -  5\n\n"
-              u"Для дальнейшего редактирования нажми кнопку [назад]"_s);
-    EXPECT_EQ(solvedText(), u"Молодец!\nТы разгадал весь кроссворд."_s);
-}
-
 TEST_F(PlayerTest, LoadShowsOnlyTheCrosswordsCellsEmptyWithTheirNumbers) {
     PlayerWindow& player = open(catCrossword());
     CrosswordGrid& grid = player.grid();

@@ -89,22 +89,30 @@ TEST(GridRules, LetterPadPlacementByRow) {
     }
 }
 
-TEST_F(GridTest, LetterKeyFillsSelectedCellAndClosesPad) {
+TEST_F(GridTest, LetterKeyReportsItsLetterForTheSelectedCellAndClosesPad) {
+    std::vector<std::pair<int, QString>> chosen;
+    QObject::connect(grid, &CrosswordGrid::letterChosen,
+                     [&](int index, const QString& letter) { chosen.emplace_back(index, letter); });
     clickCellAndOpenPad(cellIndex(19, 1));
     EXPECT_TRUE(grid->letterPad()->isVisible());
     EXPECT_EQ(positionTwips(grid->letterPad()), QPoint(570, 360 + 480 * 19 - 1575));
 
     QTest::mouseClick(grid->letterKey(5), Qt::LeftButton);
-    EXPECT_EQ(grid->letterCell(cellIndex(19, 1))->text(), u"д"_s);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.back(), std::make_pair(cellIndex(19, 1), u"д"_s));
     EXPECT_FALSE(grid->letterPad()->isVisible());
 
     clickCellAndOpenPad(cellIndex(19, 1));
     QTest::mouseClick(grid->letterKey(kEraseKey), Qt::LeftButton);
-    EXPECT_EQ(grid->letterCell(cellIndex(19, 1))->text(), QString());
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen.back(), std::make_pair(cellIndex(19, 1), QString()));
 
-    grid->letterCell(3)->setText(u"ж"_s);
+    // The grid shows what the window tells it; the close key changes nothing.
+    grid->showLetter(3, u"ж"_s);
+    EXPECT_EQ(grid->letterCell(3)->text(), u"ж"_s);
     clickCellAndOpenPad(3);
     QTest::mouseClick(grid->letterKey(kCloseKey), Qt::LeftButton);
+    EXPECT_EQ(chosen.size(), 2u);
     EXPECT_EQ(grid->letterCell(3)->text(), u"ж"_s);
     EXPECT_FALSE(grid->letterPad()->isVisible());
 }

@@ -26,18 +26,4 @@ QString backHintText() {
     return u"Для дальнейшего редактирования нажми кнопку [назад]"_s;
 }
 
-CheckResult checkGrid(const std::array<QString, kCellCount>& typed, const std::array<bool, kCellCount>& shown,
-                      const CrosswordDocument& solution) {
-    CheckResult result;
-    for (int i = 0; i < kCellCount; ++i) {
-        if (!shown[i])
-            continue;
-        if (typed[i] != solution.cells[i].letter) {
-            result.wrong[i] = true;
-            ++result.errors;
-        }
-    }
-    return result;
-}
-
 } // namespace crossword
