@@ -1,6 +1,6 @@
 #include "AboutWindow.h"
 
-#include "Twips.h"
+#include "TwipsPlacement.h"
 #include "WindowTexts.h"
 
 #include <QTextEdit>

@@ -1,6 +1,6 @@
 #include "CrosswordWindow.h"
 
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 #include <QAction>
 #include <QMenu>

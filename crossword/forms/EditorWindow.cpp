@@ -3,7 +3,7 @@
 #include "CrosswordFile.h"
 #include "EditorPassword.h"
 #include "QuestionText.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 #include "WindowTexts.h"
 
 #include <QMenu>
@@ -70,10 +70,7 @@ void EditorWindow::letterCell_Click(int index) {
 void EditorWindow::numberLabel_Click(int index) {
     grid().letterPad()->hide();
     grid().setSelectedCell(index);
-    QPoint at = positionTwips(grid().numberLabel(index));
-    if (cellRow(index) == kGridSide - 1)
-        at.ry() -= 500;
-    moveTwips(numberPad_, at.x(), at.y());
+    moveTwips(numberPad_, numberPadPosition(index, positionTwips(grid().numberLabel(index))));
     numberPad_->raise();
     numberPad_->show();
     numberPad_->setDisplay(document_.cells[index].number);

@@ -1,6 +1,6 @@
 #include "NumberPad.h"
 
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 #include <QPushButton>
 
@@ -8,29 +8,13 @@ namespace crossword {
 
 using namespace Qt::StringLiterals;
 
-QString numberPadDisplayAfter(const QString& display, int key) {
-    if (key >= 1 && key <= 10) {
-        const QString digit = QString::number(key - 1);
-        if (display.isEmpty())
-            return digit;
-        if (display.size() == 1)
-            return display + digit;
-        if (display.size() == 2)
-            return digit;
-        return display;
-    }
-    if (key == kClearKey)
-        return {};
-    return display;
-}
-
 NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
     setObjectName(u"Frame2"_s);
     setAutoFillBackground(true);
     setGeometryTwips(this, 120, 3840, 1500, 1125);
     QFont digits(u"MS Sans Serif"_s);
     digits.setPointSizeF(13.5);
-    for (int k = 1; k <= kDisplayKey; ++k) {
+    for (int k = 1; k <= kNumberKeyCount; ++k) {
         auto* button = new QPushButton(this);
         button->setObjectName(u"Command4(%1)"_s.arg(k));
         button->setFocusPolicy(Qt::NoFocus);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The editor's number keypad NumberPad: Frame2 with keys Command4(1..12);
-// keys 1..10 are the digits 0..9, 11 clears the display, 12 is the display
-// itself and commits the number when clicked.
+// The editor's number keypad NumberPad: Frame2 with keys Command4(1..12)
+// (what the keys do: NumberPadRules.h).
+
+#include "NumberPadRules.h"
 
 #include <QFrame>
 
@@ -11,14 +12,6 @@
 class QPushButton;
 
 namespace crossword {
-
-constexpr int kClearKey = 11;
-constexpr int kDisplayKey = 12;
-
-// The display after a digit key (1..10) or the clear key: a first digit
-// starts a number, a second one is appended, a third starts a new number;
-// a display of three or more characters (from a file) ignores digits.
-QString numberPadDisplayAfter(const QString& display, int key);
 
 class NumberPad : public QFrame {
     Q_OBJECT
@@ -36,7 +29,7 @@ signals:
 private:
     void press(int k);
 
-    std::array<QPushButton*, 13> keys_{};
+    std::array<QPushButton*, kNumberKeyCount + 1> keys_{};
 };
 
 } // namespace crossword

@@ -3,7 +3,7 @@
 #include "PlayerRules.h"
 #include "PlayerState.h"
 #include "QuestionText.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 #include "WindowTexts.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "StartWindow.h"
 
-#include "Twips.h"
+#include "TwipsPlacement.h"
 #include "WindowTexts.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "CrosswordGrid.h"
 
 #include "GridRules.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kFirstLeft = 120;
-constexpr int kFirstTop = 360;
-constexpr int kNumberRowLeft = 150;
-constexpr int kPitchAcross = 450;
-constexpr int kPitchDown = 480;
 constexpr int kNumberSide = 180;
 constexpr int kKeySide = 375;
 
@@ -129,19 +124,13 @@ void CrosswordGrid::buildCrosswordGrid() {
     const CellLabel* cell0 = letterCells_[0];
     const CellLabel* number0 = numberLabels_[0];
     for (int i = 1; i < kCellCount; ++i) {
-        const bool newRow = i % kGridSide == 0;
-
         auto* number = new CellLabel(clientArea_);
         number->setObjectName(arrayName(u"Label2", i));
         number->resize(number0->size());
         number->setAlignment(number0->alignment());
         number->setPalette(number0->palette());
         number->setFont(number0->font());
-        const QPoint before = positionTwips(numberLabels_[i - 1]);
-        if (newRow)
-            moveTwips(number, kNumberRowLeft, before.y() + kPitchDown);
-        else
-            moveTwips(number, before.x() + kPitchAcross, before.y());
+        moveTwips(number, nextNumberLabelPosition(i, positionTwips(numberLabels_[i - 1])));
         number->show();
         numberLabels_[i] = number;
 
@@ -152,11 +141,7 @@ void CrosswordGrid::buildCrosswordGrid() {
         cell->setPalette(cell0->palette());
         cell->setFont(cell0->font());
         cell->setAlignment(cell0->alignment());
-        const QPoint cellBefore = positionTwips(letterCells_[i - 1]);
-        if (newRow)
-            moveTwips(cell, kFirstLeft, cellBefore.y() + kPitchDown);
-        else
-            moveTwips(cell, cellBefore.x() + kPitchAcross, cellBefore.y());
+        moveTwips(cell, nextLetterCellPosition(i, positionTwips(letterCells_[i - 1])));
         cell->show();
         letterCells_[i] = cell;
         connectCell(i);

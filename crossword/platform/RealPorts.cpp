@@ -1,5 +1,7 @@
 #include "RealPorts.h"
 
+#include "Twips.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -20,8 +22,6 @@ namespace crossword {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 QString settingsKey() {
     return u"editor/passwordHash"_s;
@@ -61,7 +61,7 @@ std::optional<QString> QtInputBox::askSecret(QWidget* parent, const QString& tit
     dialog.setLabelText(prompt);
     dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setTextValue(QString());
-    dialog.move(topLeftTwips / kTwipsPerPixel);
+    dialog.move(twipsToPixels(topLeftTwips.x()), twipsToPixels(topLeftTwips.y()));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -1,7 +1,7 @@
 #include "EditorPassword.h"
 #include "FormsTestSupport.h"
 #include "NumberPad.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 #include <QFile>
 #include <QFrame>
@@ -53,28 +53,6 @@ QString todaysPassword() {
 }
 
 } // namespace
-
-TEST(NumberPadRules, DisplayAfterAKey) {
-    struct Row {
-        const char* name;
-        const char16_t* display;
-        int key;
-        const char16_t* after;
-    };
-    const Row rows[] = {
-        {"first digit", u"", 3, u"2"},
-        {"second digit appended", u"1", 4, u"13"},
-        {"leading zero kept", u"", 1, u"0"},
-        {"third digit starts anew", u"12", 5, u"4"},
-        {"three characters ignore digits", u"123", 2, u"123"},
-        {"clear", u"12", kClearKey, u""},
-        {"clear long", u"123", kClearKey, u""},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(numberPadDisplayAfter(QString::fromUtf16(r.display), r.key), QString::fromUtf16(r.after));
-    }
-}
 
 TEST_F(EditorTest, LoadDesign) {
     EXPECT_EQ(editor->objectName(), u"Form4"_s);

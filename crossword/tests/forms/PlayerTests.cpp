@@ -1,6 +1,6 @@
 #include "FormsTestSupport.h"
 #include "PlayerRules.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 #include <QComboBox>
 #include <QFrame>

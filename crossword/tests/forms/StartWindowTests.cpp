@@ -1,5 +1,5 @@
 #include "FormsTestSupport.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 #include <QFile>
 #include <QPushButton>

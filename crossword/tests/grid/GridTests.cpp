@@ -1,7 +1,7 @@
 #include "CrosswordGrid.h"
 #include "GridRules.h"
 #include "QtPrinters.h"
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -71,22 +71,6 @@ TEST(GridDesigns, PlayerAndEditorCellsDifferOnlyInSize) {
     EXPECT_EQ(editor.letterCell(0)->size(), QSize(twipsToPixels(435), twipsToPixels(465)));
     EXPECT_TRUE(player.questionBox()->isReadOnly());
     EXPECT_FALSE(editor.questionBox()->isReadOnly());
-}
-
-TEST(GridRules, LetterPadPlacementByRow) {
-    struct Row {
-        const char* name;
-        int index;
-        int raisedBy;
-    };
-    const Row rows[] = {
-        {"row 0", 5, 0},       {"row 15", cellIndex(15, 4), 0},    {"row 16", cellIndex(16, 0), 1125},
-        {"row 18", 379, 1125}, {"row 19", cellIndex(19, 2), 1575}, {"last", 399, 1575},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(letterPadPosition(r.index, {570, 7560}), QPoint(570, 7560 - r.raisedBy));
-    }
 }
 
 TEST_F(GridTest, LetterKeyReportsItsLetterForTheSelectedCellAndClosesPad) {

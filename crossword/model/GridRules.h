@@ -7,6 +7,20 @@
 
 namespace crossword {
 
+// Member 0 of the letter cells and of the number labels, and the pitch of
+// the grid across and down.
+constexpr int kFirstLeft = 120;
+constexpr int kFirstTop = 360;
+constexpr int kNumberRowLeft = 150;
+constexpr int kPitchAcross = 450;
+constexpr int kPitchDown = 480;
+
+// Where member i (1..399) of the letter cells goes, from where member i - 1
+// is: one pitch to the right, or at the start of the next row (left 120).
+QPoint nextLetterCellPosition(int index, QPoint before);
+// The same for the number labels, whose rows after the first start at 150.
+QPoint nextNumberLabelPosition(int index, QPoint before);
+
 constexpr int kLetterPadSide = 2250;
 constexpr int kLetterKeyCount = 34;
 constexpr int kEraseKey = 33;

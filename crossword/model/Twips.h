@@ -2,16 +2,11 @@
 
 // Window designs are in twips; Qt works in logical pixels, 15 twips each.
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-
-class QWidget;
-
 namespace crossword {
 
 constexpr int kTwipsPerPixel = 15;
 
+// Rounds to the nearest pixel, halves away from zero.
 constexpr int twipsToPixels(int twips) {
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
@@ -19,13 +14,5 @@ constexpr int twipsToPixels(int twips) {
 constexpr int pixelsToTwips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
-
-void setGeometryTwips(QWidget* widget, int left, int top, int width, int height);
-void moveTwips(QWidget* widget, int left, int top);
-QPoint positionTwips(const QWidget* widget);
-QSize sizeTwips(const QWidget* widget);
-
-// Centres a top-level window's frame on the screen it is on.
-void centreOnScreen(QWidget* window);
 
 } // namespace crossword

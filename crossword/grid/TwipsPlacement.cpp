@@ -1,4 +1,4 @@
-#include "Twips.h"
+#include "TwipsPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,8 +10,16 @@ void setGeometryTwips(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
+void setGeometryTwips(QWidget* widget, QRect twips) {
+    setGeometryTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 void moveTwips(QWidget* widget, int left, int top) {
     widget->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void moveTwips(QWidget* widget, QPoint twips) {
+    moveTwips(widget, twips.x(), twips.y());
 }
 
 QPoint positionTwips(const QWidget* widget) {

@@ -6,6 +6,24 @@ namespace crossword {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QPoint nextPosition(int index, QPoint before, int rowLeft) {
+    if (cellColumn(index) == 0)
+        return {rowLeft, before.y() + kPitchDown};
+    return {before.x() + kPitchAcross, before.y()};
+}
+
+} // namespace
+
+QPoint nextLetterCellPosition(int index, QPoint before) {
+    return nextPosition(index, before, kFirstLeft);
+}
+
+QPoint nextNumberLabelPosition(int index, QPoint before) {
+    return nextPosition(index, before, kNumberRowLeft);
+}
+
 QPoint letterPadPosition(int index, QPoint cellTopLeft) {
     QPoint pad = cellTopLeft;
     const int row = cellRow(index);

@@ -1,0 +1,25 @@
+#pragma once
+
+// Placing widgets by the twips of a window design.
+
+#include "Twips.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace crossword {
+
+void setGeometryTwips(QWidget* widget, int left, int top, int width, int height);
+void setGeometryTwips(QWidget* widget, QRect twips);
+void moveTwips(QWidget* widget, int left, int top);
+void moveTwips(QWidget* widget, QPoint twips);
+QPoint positionTwips(const QWidget* widget);
+QSize sizeTwips(const QWidget* widget);
+
+// Centres a top-level window's frame on the screen it is on.
+void centreOnScreen(QWidget* window);
+
+} // namespace crossword
