@@ -24,21 +24,21 @@ AboutWindow::AboutWindow() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(twipsToPixels(3765), twipsToPixels(1710));
-    text1_ = new QTextEdit(this);
-    text1_->setObjectName(u"Text1"_s);
-    setGeometryTwips(text1_, 120, 240, 3495, 1215);
-    text1_->setFrameShape(QFrame::NoFrame);
-    text1_->setReadOnly(true);
-    QPalette palette = text1_->palette();
+    Text1 = new QTextEdit(this);
+    Text1->setObjectName(u"Text1"_s);
+    setGeometryTwips(Text1, 120, 240, 3495, 1215);
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setReadOnly(true);
+    QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    text1_->setPalette(palette);
+    Text1->setPalette(palette);
     QFont font(u"MS Sans Serif"_s);
     font.setPointSizeF(9.75);
-    text1_->setFont(font);
-    QTextOption option = text1_->document()->defaultTextOption();
+    Text1->setFont(font);
+    QTextOption option = Text1->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
-    text1_->document()->setDefaultTextOption(option);
-    text1_->setPlainText(aboutText());
+    Text1->document()->setDefaultTextOption(option);
+    Text1->setPlainText(aboutText());
     centreOnScreen(this);
 }
 

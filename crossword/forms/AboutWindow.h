@@ -14,10 +14,10 @@ class AboutWindow : public QWidget {
     Q_OBJECT
 public:
     AboutWindow();
-    QTextEdit* text() const { return text1_; }
+    QTextEdit* text() const { return Text1; }
 
 private:
-    QTextEdit* text1_;
+    QTextEdit* Text1;
 };
 
 } // namespace crossword

@@ -17,27 +17,27 @@ using namespace Qt::StringLiterals;
 EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
     : CrosswordWindow(u"Form4"_s, editorGridDesign(), navigator), ports_(ports) {
     QWidget* area = clientArea();
-    command1_ = new QPushButton(u"назад"_s, area);
-    command1_->setObjectName(u"Command1"_s);
-    setGeometryTwips(command1_, 9480, 9600, 1215, 435);
-    command2_ = new QPushButton(u"показать"_s, area);
-    command2_->setObjectName(u"Command2"_s);
-    setGeometryTwips(command2_, 13860, 9600, 1215, 435);
-    connect(command1_, &QPushButton::clicked, this, &EditorWindow::Command1_Click);
-    connect(command2_, &QPushButton::clicked, this, &EditorWindow::Command2_Click);
+    Command1 = new QPushButton(u"назад"_s, area);
+    Command1->setObjectName(u"Command1"_s);
+    setGeometryTwips(Command1, 9480, 9600, 1215, 435);
+    Command2 = new QPushButton(u"показать"_s, area);
+    Command2->setObjectName(u"Command2"_s);
+    setGeometryTwips(Command2, 13860, 9600, 1215, 435);
+    connect(Command1, &QPushButton::clicked, this, &EditorWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &EditorWindow::Command2_Click);
 
-    numberPad_ = new NumberPad(area);
-    grid().addPad(numberPad_);
-    connect(numberPad_, &NumberPad::committed, this, &EditorWindow::commitNumber);
+    Frame2 = new NumberPad(area);
+    grid().addPad(Frame2);
+    connect(Frame2, &NumberPad::committed, this, &EditorWindow::commitNumber);
     buildMenus();
 
     setWindowTitle(programCaption());
     documentPath_.clear();
     grid().captionLastLetterKey();
     grid().buildCrosswordGrid();
-    connect(&grid(), &CrosswordGrid::letterCellClicked, this, &EditorWindow::letterCell_Click);
-    connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &EditorWindow::numberLabel_Click);
-    connect(&grid(), &CrosswordGrid::letterChosen, this, &EditorWindow::letterChosen);
+    connect(&grid(), &CrosswordGrid::letterCellClicked, this, &EditorWindow::Label1_Click);
+    connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &EditorWindow::Label2_Click);
+    connect(&grid(), &CrosswordGrid::letterChosen, this, &EditorWindow::acceptLetter);
 }
 
 void EditorWindow::buildMenus() {
@@ -61,19 +61,19 @@ CrosswordDocument EditorWindow::document() const {
     return document;
 }
 
-void EditorWindow::letterCell_Click(int index) {
-    numberPad_->hide();
+void EditorWindow::Label1_Click(int index) {
+    Frame2->hide();
     grid().setSelectedCell(index);
     grid().placeLetterPad(index);
 }
 
-void EditorWindow::numberLabel_Click(int index) {
+void EditorWindow::Label2_Click(int index) {
     grid().letterPad()->hide();
     grid().setSelectedCell(index);
-    moveTwips(numberPad_, numberPadPosition(index, positionTwips(grid().numberLabel(index))));
-    numberPad_->raise();
-    numberPad_->show();
-    numberPad_->setDisplay(document_.cells[index].number);
+    moveTwips(Frame2, numberPadPosition(index, positionTwips(grid().numberLabel(index))));
+    Frame2->raise();
+    Frame2->show();
+    Frame2->setDisplay(document_.cells[index].number);
 }
 
 void EditorWindow::commitNumber(const QString& number) {
@@ -82,7 +82,7 @@ void EditorWindow::commitNumber(const QString& number) {
     grid().showNumber(index, number);
 }
 
-void EditorWindow::letterChosen(int index, const QString& letter) {
+void EditorWindow::acceptLetter(int index, const QString& letter) {
     document_.cells[index].letter = letter;
     grid().showLetter(index, letter);
 }

@@ -19,17 +19,17 @@ public:
     // The window load: an empty grid, no file.
     EditorWindow(Navigator& navigator, const CrosswordPorts& ports);
 
-    NumberPad* numberPad() const { return numberPad_; }
-    QPushButton* backButton() const { return command1_; }
-    QPushButton* previewButton() const { return command2_; }
+    NumberPad* numberPad() const { return Frame2; }
+    QPushButton* backButton() const { return Command1; }
+    QPushButton* previewButton() const { return Command2; }
     const QString& documentPath() const { return documentPath_; }
 
     // The crossword being edited: the letters and numbers the teacher put in
     // and the questions in the question box.
     CrosswordDocument document() const;
 
-    void letterCell_Click(int index);
-    void numberLabel_Click(int index);
+    void Label1_Click(int index);
+    void Label2_Click(int index);
     void Command2_Click(); // "показать"
     void Command1_Click(); // "назад"
     void menuopen_Click();
@@ -42,16 +42,16 @@ private:
     void saveAs();
     void save();
     void commitNumber(const QString& number);
-    void letterChosen(int index, const QString& letter);
+    void acceptLetter(int index, const QString& letter);
 
     CrosswordPorts ports_;
     QString documentPath_;
     // Letters and numbers of the crossword; the questions live in the box,
     // where they are typed.
     CrosswordDocument document_;
-    NumberPad* numberPad_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
+    NumberPad* Frame2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
 };
 
 } // namespace crossword

@@ -22,10 +22,10 @@ NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
         button->setFont(digits);
         if (k <= 10)
             button->setText(QString::number(k - 1));
-        connect(button, &QPushButton::clicked, this, [this, k] { press(k); });
-        keys_[k] = button;
+        connect(button, &QPushButton::clicked, this, [this, k] { Command4_Click(k); });
+        Command4[k] = button;
     }
-    QPushButton* displayKey = keys_[kDisplayKey];
+    QPushButton* displayKey = Command4[kDisplayKey];
     QFont small(u"MS Sans Serif"_s);
     small.setPointSizeF(9.75);
     displayKey->setFont(small);
@@ -37,14 +37,14 @@ NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
 }
 
 QString NumberPad::display() const {
-    return keys_[kDisplayKey]->text();
+    return Command4[kDisplayKey]->text();
 }
 
 void NumberPad::setDisplay(const QString& text) {
-    keys_[kDisplayKey]->setText(text);
+    Command4[kDisplayKey]->setText(text);
 }
 
-void NumberPad::press(int k) {
+void NumberPad::Command4_Click(int k) {
     if (k == kDisplayKey) {
         const QString number = display();
         setDisplay(QString());

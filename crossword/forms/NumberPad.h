@@ -18,7 +18,7 @@ class NumberPad : public QFrame {
 public:
     explicit NumberPad(QWidget* parent);
 
-    QPushButton* key(int k) const { return keys_[k]; }
+    QPushButton* key(int k) const { return Command4[k]; }
     QString display() const;
     void setDisplay(const QString& text);
 
@@ -27,9 +27,9 @@ signals:
     void committed(const QString& number);
 
 private:
-    void press(int k);
+    void Command4_Click(int k);
 
-    std::array<QPushButton*, kNumberKeyCount + 1> keys_{};
+    std::array<QPushButton*, kNumberKeyCount + 1> Command4{};
 };
 
 } // namespace crossword

@@ -39,7 +39,7 @@ PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const 
 
     setWindowTitle(captionWithPath(crosswordPath));
     styleQuestions(Qt::AlignLeft, 12, kBlack);
-    combo1_->clear();
+    Combo1->clear();
     state_ = PlayerState{};
     showPhase();
     grid().captionLastLetterKey();
@@ -63,28 +63,28 @@ PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const 
         applyShownRule(i);
     }
     // A click on the number in a cell's corner does what a click on the cell does.
-    connect(&grid(), &CrosswordGrid::letterCellClicked, this, &PlayerWindow::cell_Click);
-    connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &PlayerWindow::cell_Click);
-    connect(&grid(), &CrosswordGrid::letterChosen, this, &PlayerWindow::letterChosen);
+    connect(&grid(), &CrosswordGrid::letterCellClicked, this, &PlayerWindow::Label1_Click);
+    connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &PlayerWindow::Label2_Click);
+    connect(&grid(), &CrosswordGrid::letterChosen, this, &PlayerWindow::acceptLetter);
 }
 
 void PlayerWindow::buildControls() {
     QWidget* area = clientArea();
-    command1_ = makeButton(area, u"Command1"_s, u"назад"_s, {9480, 9600, 1215, 435});
-    command2_ = makeButton(area, u"Command2"_s, u"закончить"_s, {13860, 9600, 1215, 435});
-    connect(command1_, &QPushButton::clicked, this, &PlayerWindow::Command1_Click);
-    connect(command2_, &QPushButton::clicked, this, &PlayerWindow::Command2_Click);
+    Command1 = makeButton(area, u"Command1"_s, u"назад"_s, {9480, 9600, 1215, 435});
+    Command2 = makeButton(area, u"Command2"_s, u"закончить"_s, {13860, 9600, 1215, 435});
+    connect(Command1, &QPushButton::clicked, this, &PlayerWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &PlayerWindow::Command2_Click);
 
-    label3_ = new CellLabel(u"попыток - ошибок"_s, area);
-    label3_->setObjectName(u"Label3"_s);
-    label3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setGeometryTwips(label3_, 11580, 9480, 1575, 255);
-    connect(label3_, &CellLabel::doubleClicked, this, &PlayerWindow::Label3_DblClick);
-    grid().closePadsOnPress(label3_);
+    Label3 = new CellLabel(u"попыток - ошибок"_s, area);
+    Label3->setObjectName(u"Label3"_s);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setGeometryTwips(Label3, 11580, 9480, 1575, 255);
+    connect(Label3, &CellLabel::doubleClicked, this, &PlayerWindow::Label3_DblClick);
+    grid().closePadsOnPress(Label3);
 
-    combo1_ = new QComboBox(area);
-    combo1_->setObjectName(u"Combo1"_s);
-    setGeometryTwips(combo1_, 11580, 9720, 1575, 315);
+    Combo1 = new QComboBox(area);
+    Combo1->setObjectName(u"Combo1"_s);
+    setGeometryTwips(Combo1, 11580, 9720, 1575, 315);
 
     grid().letterPad()->raise();
 }
@@ -110,7 +110,11 @@ void PlayerWindow::styleQuestions(Qt::Alignment alignment, int points, const QCo
     box->document()->setDefaultTextOption(option);
 }
 
-void PlayerWindow::cell_Click(int index) {
+void PlayerWindow::Label2_Click(int index) {
+    Label1_Click(index);
+}
+
+void PlayerWindow::Label1_Click(int index) {
     grid().setSelectedCell(index);
     if (state_.phase == PlayerPhase::Solving)
         grid().placeLetterPad(index);
@@ -118,7 +122,7 @@ void PlayerWindow::cell_Click(int index) {
         grid().questionBox()->setPlainText(backHintText());
 }
 
-void PlayerWindow::letterChosen(int index, const QString& letter) {
+void PlayerWindow::acceptLetter(int index, const QString& letter) {
     state_ = typeLetter(state_, index, letter);
     grid().showLetter(index, state_.typed[index]);
 }
@@ -135,8 +139,8 @@ void PlayerWindow::showMarks() {
 }
 
 void PlayerWindow::showPhase() {
-    command1_->setEnabled(state_.phase == PlayerPhase::ErrorsShown);
-    command2_->setEnabled(state_.phase == PlayerPhase::Solving);
+    Command1->setEnabled(state_.phase == PlayerPhase::ErrorsShown);
+    Command2->setEnabled(state_.phase == PlayerPhase::Solving);
     if (state_.phase == PlayerPhase::Solved) {
         for (int i = 0; i < kCellCount; ++i) {
             grid().letterCell(i)->setEnabled(false);
@@ -150,8 +154,8 @@ void PlayerWindow::Command2_Click() {
     state_ = checkAnswers(state_, solution_);
     showMarks();
     styleQuestions(Qt::AlignHCenter, 22, kBlue);
-    combo1_->addItem(attemptLine(state_.attemptCount, state_.errorCount));
-    combo1_->setCurrentIndex(combo1_->count() - 1);
+    Combo1->addItem(attemptLine(state_.attemptCount, state_.errorCount));
+    Combo1->setCurrentIndex(Combo1->count() - 1);
     grid().questionBox()->setPlainText(state_.phase == PlayerPhase::Solved ? solvedText()
                                                                            : notSolvedText(state_.errorCount));
     showPhase();

@@ -21,10 +21,10 @@ public:
     PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const QString& crosswordPath,
                  const CrosswordDocument& solution);
 
-    QPushButton* backButton() const { return command1_; }
-    QPushButton* checkButton() const { return command2_; }
-    CellLabel* attemptsHeading() const { return label3_; }
-    QComboBox* attempts() const { return combo1_; }
+    QPushButton* backButton() const { return Command1; }
+    QPushButton* checkButton() const { return Command2; }
+    CellLabel* attemptsHeading() const { return Label3; }
+    QComboBox* attempts() const { return Combo1; }
 
     const PlayerState& state() const { return state_; }
     int errorCount() const { return state_.errorCount; }
@@ -33,7 +33,9 @@ public:
     // Handlers, by control and event.
     void Command2_Click(); // "закончить"
     void Command1_Click(); // "назад"
-    void cell_Click(int index);
+    // A click on a cell or on the number in its corner: the same action.
+    void Label1_Click(int index);
+    void Label2_Click(int index);
     void menuopen_Click();
     void Label3_DblClick();
 
@@ -41,7 +43,7 @@ private:
     void buildControls();
     void buildMenus();
     void styleQuestions(Qt::Alignment alignment, int points, const QColor& colour);
-    void letterChosen(int index, const QString& letter);
+    void acceptLetter(int index, const QString& letter);
     // Puts the letters typed into the cells, and the check's marks on the
     // crossword's cells.
     void showLetters();
@@ -53,10 +55,10 @@ private:
     QString questionText_;
     PlayerState state_;
 
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    CellLabel* label3_ = nullptr;
-    QComboBox* combo1_ = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    CellLabel* Label3 = nullptr;
+    QComboBox* Combo1 = nullptr;
 };
 
 } // namespace crossword

@@ -30,10 +30,10 @@ StartWindow::StartWindow(Navigator& navigator, FileDialogPort& dialogs)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(twipsToPixels(3780), twipsToPixels(2925));
-    command1_ = makeButton(this, u"Command1"_s, u"открыть"_s, 720);
-    command2_ = makeButton(this, u"Command2"_s, u"создать"_s, 1680);
-    connect(command1_, &QPushButton::clicked, this, &StartWindow::Command1_Click);
-    connect(command2_, &QPushButton::clicked, this, &StartWindow::Command2_Click);
+    Command1 = makeButton(this, u"Command1"_s, u"открыть"_s, 720);
+    Command2 = makeButton(this, u"Command2"_s, u"создать"_s, 1680);
+    connect(Command1, &QPushButton::clicked, this, &StartWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &StartWindow::Command2_Click);
 }
 
 void StartWindow::showCentred() {

@@ -16,8 +16,8 @@ class StartWindow : public QWidget {
 public:
     StartWindow(Navigator& navigator, FileDialogPort& dialogs);
 
-    QPushButton* openButton() const { return command1_; }
-    QPushButton* createButton() const { return command2_; }
+    QPushButton* openButton() const { return Command1; }
+    QPushButton* createButton() const { return Command2; }
 
     void showCentred();
 
@@ -27,8 +27,8 @@ public:
 private:
     Navigator& navigator_;
     FileDialogPort& dialogs_;
-    QPushButton* command1_;
-    QPushButton* command2_;
+    QPushButton* Command1;
+    QPushButton* Command2;
 };
 
 } // namespace crossword

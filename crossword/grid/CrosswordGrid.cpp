@@ -56,7 +56,7 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     cell->setPalette(palette);
     cell->setFont(cellFont());
     cell->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    letterCells_[0] = cell;
+    Label1[0] = cell;
 
     auto* number = new CellLabel(clientArea);
     number->setObjectName(arrayName(u"Label2", 0));
@@ -66,30 +66,30 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     QFont numberFont = number->font();
     numberFont.setPixelSize(9);
     number->setFont(numberFont);
-    numberLabels_[0] = number;
+    Label2[0] = number;
     connectCell(0);
 
-    questionBox_ = new QTextEdit(clientArea);
-    questionBox_->setObjectName(u"Text3"_s);
-    setGeometryTwips(questionBox_, 9360, 0, 5895, 9375);
-    questionBox_->setAcceptRichText(false);
+    Text3 = new QTextEdit(clientArea);
+    Text3->setObjectName(u"Text3"_s);
+    setGeometryTwips(Text3, 9360, 0, 5895, 9375);
+    Text3->setAcceptRichText(false);
     // Lines break between words only: breaking a long run without spaces
     // "anywhere" takes time that grows with the square of its length, and a
     // file may hold a question line of a megabyte.
-    questionBox_->setWordWrapMode(QTextOption::WordWrap);
-    questionBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    questionBox_->setReadOnly(design.questionsReadOnly);
+    Text3->setWordWrapMode(QTextOption::WordWrap);
+    Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text3->setReadOnly(design.questionsReadOnly);
     QFont questions(u"Times New Roman"_s);
     questions.setPointSize(12);
-    questionBox_->setFont(questions);
-    closePadsOnPress(questionBox_->viewport());
+    Text3->setFont(questions);
+    closePadsOnPress(Text3->viewport());
 
-    letterPad_ = new QFrame(clientArea);
-    letterPad_->setObjectName(u"Frame1"_s);
-    letterPad_->setAutoFillBackground(true);
-    setGeometryTwips(letterPad_, 0, 0, kLetterPadSide, kLetterPadSide);
+    Frame1 = new QFrame(clientArea);
+    Frame1->setObjectName(u"Frame1"_s);
+    Frame1->setAutoFillBackground(true);
+    setGeometryTwips(Frame1, 0, 0, kLetterPadSide, kLetterPadSide);
     for (int key = 1; key <= kLetterKeyCount; ++key) {
-        auto* button = new QPushButton(letterPad_);
+        auto* button = new QPushButton(Frame1);
         button->setObjectName(arrayName(u"Command3", key));
         button->setFocusPolicy(Qt::NoFocus);
         const int slot = key - 1;
@@ -103,17 +103,17 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
         // Key 32 is captioned when the window loads.
         if (key != 32)
             button->setText(letterKeyCaption(key));
-        connect(button, &QPushButton::clicked, this, [this, key] { pressLetterKey(key); });
-        letterKeys_[key] = button;
+        connect(button, &QPushButton::clicked, this, [this, key] { Command3_Click(key); });
+        Command3[key] = button;
     }
-    letterPad_->hide();
-    addPad(letterPad_);
+    Frame1->hide();
+    addPad(Frame1);
     closePadsOnPress(clientArea);
 }
 
 void CrosswordGrid::connectCell(int index) {
-    connect(letterCells_[index], &CellLabel::clicked, this, [this, index] { emit letterCellClicked(index); });
-    connect(numberLabels_[index], &CellLabel::clicked, this,
+    connect(Label1[index], &CellLabel::clicked, this, [this, index] { emit letterCellClicked(index); });
+    connect(Label2[index], &CellLabel::clicked, this,
             [this, index] { emit numberLabelClicked(index); });
 }
 
@@ -121,8 +121,8 @@ void CrosswordGrid::buildCrosswordGrid() {
     if (built_)
         return;
     built_ = true;
-    const CellLabel* cell0 = letterCells_[0];
-    const CellLabel* number0 = numberLabels_[0];
+    const CellLabel* cell0 = Label1[0];
+    const CellLabel* number0 = Label2[0];
     for (int i = 1; i < kCellCount; ++i) {
         auto* number = new CellLabel(clientArea_);
         number->setObjectName(arrayName(u"Label2", i));
@@ -130,9 +130,9 @@ void CrosswordGrid::buildCrosswordGrid() {
         number->setAlignment(number0->alignment());
         number->setPalette(number0->palette());
         number->setFont(number0->font());
-        moveTwips(number, nextNumberLabelPosition(i, positionTwips(numberLabels_[i - 1])));
+        moveTwips(number, nextNumberLabelPosition(i, positionTwips(Label2[i - 1])));
         number->show();
-        numberLabels_[i] = number;
+        Label2[i] = number;
 
         auto* cell = new CellLabel(clientArea_);
         cell->setObjectName(arrayName(u"Label1", i));
@@ -141,41 +141,41 @@ void CrosswordGrid::buildCrosswordGrid() {
         cell->setPalette(cell0->palette());
         cell->setFont(cell0->font());
         cell->setAlignment(cell0->alignment());
-        moveTwips(cell, nextLetterCellPosition(i, positionTwips(letterCells_[i - 1])));
+        moveTwips(cell, nextLetterCellPosition(i, positionTwips(Label1[i - 1])));
         cell->show();
-        letterCells_[i] = cell;
+        Label1[i] = cell;
         connectCell(i);
     }
     // Number labels lie over their cells, the pads over everything.
-    for (CellLabel* number : numberLabels_)
+    for (CellLabel* number : Label2)
         number->raise();
     for (QWidget* pad : pads_)
         pad->raise();
 }
 
 void CrosswordGrid::captionLastLetterKey() {
-    letterKeys_[32]->setText(letterKeyCaption(32));
+    Command3[32]->setText(letterKeyCaption(32));
 }
 
 void CrosswordGrid::placeLetterPad(int index) {
-    const QPoint at = letterPadPosition(index, positionTwips(letterCells_[index]));
-    moveTwips(letterPad_, at.x(), at.y());
-    letterPad_->raise();
-    letterPad_->show();
+    const QPoint at = letterPadPosition(index, positionTwips(Label1[index]));
+    moveTwips(Frame1, at.x(), at.y());
+    Frame1->raise();
+    Frame1->show();
 }
 
-void CrosswordGrid::pressLetterKey(int key) {
+void CrosswordGrid::Command3_Click(int key) {
     if (key != kCloseKey && key >= 1 && key <= kLetterKeyCount)
-        emit letterChosen(selectedCell_, letterKeys_[key]->text());
-    letterPad_->hide();
+        emit letterChosen(selectedCell_, Command3[key]->text());
+    Frame1->hide();
 }
 
 void CrosswordGrid::showLetter(int index, const QString& letter) {
-    letterCells_[index]->setText(letter);
+    Label1[index]->setText(letter);
 }
 
 void CrosswordGrid::showNumber(int index, const QString& number) {
-    numberLabels_[index]->setText(number);
+    Label2[index]->setText(number);
 }
 
 void CrosswordGrid::addPad(QWidget* pad) {
@@ -200,20 +200,20 @@ bool CrosswordGrid::eventFilter(QObject* watched, QEvent* event) {
 
 void CrosswordGrid::cycleQuestionFont() {
     hidePads();
-    QFont font = questionBox_->font();
+    QFont font = Text3->font();
     font.setPointSize(nextQuestionFontSize(qRound(font.pointSizeF())));
-    questionBox_->setFont(font);
+    Text3->setFont(font);
 }
 
 void CrosswordGrid::setCellBackground(int index, const QColor& colour) {
-    CellLabel* cell = letterCells_[index];
+    CellLabel* cell = Label1[index];
     QPalette palette = cell->palette();
     palette.setColor(QPalette::Window, colour);
     cell->setPalette(palette);
 }
 
 QColor CrosswordGrid::cellBackground(int index) const {
-    return letterCells_[index]->palette().color(QPalette::Window);
+    return Label1[index]->palette().color(QPalette::Window);
 }
 
 } // namespace crossword

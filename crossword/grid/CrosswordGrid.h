@@ -41,11 +41,11 @@ public:
     // Creates and places members 1..399 of both arrays from member 0.
     void buildCrosswordGrid();
 
-    CellLabel* letterCell(int index) const { return letterCells_[index]; }
-    CellLabel* numberLabel(int index) const { return numberLabels_[index]; }
-    QTextEdit* questionBox() const { return questionBox_; }
-    QFrame* letterPad() const { return letterPad_; }
-    QPushButton* letterKey(int key) const { return letterKeys_[key]; }
+    CellLabel* letterCell(int index) const { return Label1[index]; }
+    CellLabel* numberLabel(int index) const { return Label2[index]; }
+    QTextEdit* questionBox() const { return Text3; }
+    QFrame* letterPad() const { return Frame1; }
+    QPushButton* letterKey(int key) const { return Command3[key]; }
 
     int selectedCell() const { return selectedCell_; }
     void setSelectedCell(int index) { selectedCell_ = index; }
@@ -58,7 +58,7 @@ public:
     // A click on letter key k (1..34): reports the key's letter for the
     // selected cell (empty for the erase key; nothing for the close key) and
     // closes the pad. The window keeps the letter and shows it.
-    void pressLetterKey(int key);
+    void Command3_Click(int key);
 
     // What a window shows in a cell and in its corner.
     void showLetter(int index, const QString& letter);
@@ -88,11 +88,11 @@ private:
     void connectCell(int index);
 
     QWidget* clientArea_;
-    std::array<CellLabel*, kCellCount> letterCells_{};
-    std::array<CellLabel*, kCellCount> numberLabels_{};
-    QTextEdit* questionBox_ = nullptr;
-    QFrame* letterPad_ = nullptr;
-    std::array<QPushButton*, 35> letterKeys_{};
+    std::array<CellLabel*, kCellCount> Label1{};
+    std::array<CellLabel*, kCellCount> Label2{};
+    QTextEdit* Text3 = nullptr;
+    QFrame* Frame1 = nullptr;
+    std::array<QPushButton*, 35> Command3{};
     std::vector<QWidget*> pads_;
     int selectedCell_ = 0;
     bool built_ = false;
