@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "Controls.h"
 #include "TwipsPlacement.h"
 #include "WindowTexts.h"
 
@@ -29,12 +30,8 @@ AboutWindow::AboutWindow() {
     setGeometryTwips(Text1, 120, 240, 3495, 1215);
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setReadOnly(true);
-    QPalette palette = Text1->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    Text1->setPalette(palette);
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSizeF(9.75);
-    Text1->setFont(font);
+    setColour(Text1, QPalette::Base, Text1->palette().color(QPalette::Window));
+    Text1->setFont(sansSerif(9.75));
     QTextOption option = Text1->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     Text1->document()->setDefaultTextOption(option);

@@ -1,5 +1,6 @@
 #include "CrosswordWindow.h"
 
+#include "Controls.h"
 #include "TwipsPlacement.h"
 
 #include <QAction>
@@ -19,9 +20,7 @@ CrosswordWindow::CrosswordWindow(const QString& objectName, const GridDesign& de
     clientArea_->setObjectName(objectName + u"_client"_s);
     clientArea_->setMinimumSize(twipsToPixels(15240), twipsToPixels(10830));
     // The window's default font, used by the controls that name none.
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSizeF(8.25);
-    clientArea_->setFont(font);
+    clientArea_->setFont(sansSerif(8.25));
     setCentralWidget(clientArea_);
     grid_ = new CrosswordGrid(clientArea_, design);
 }
@@ -59,16 +58,13 @@ void CrosswordWindow::addSeparator(QMenu* menu, const QString& name) {
 }
 
 void CrosswordWindow::addSharedCommands(QMenu* crossword, const QString& helpSeparatorName) {
-    connect(addItem(crossword, u"menuend"_s, u"Выход"_s), &QAction::triggered, this,
-            &CrosswordWindow::menuend_Click);
+    addItems<CrosswordWindow>(crossword, {{u"menuend", u"Выход", &CrosswordWindow::menuend_Click}});
     connect(addMenuCommand(u"menufont"_s, u"Шрифт"_s), &QAction::triggered, this,
             &CrosswordWindow::menufont_Click);
     QMenu* help = addMenu(u"menuhelp"_s, u"Справка"_s);
-    connect(addItem(help, u"menuhelp1"_s, u"Содержание..."_s), &QAction::triggered, this,
-            &CrosswordWindow::menuhelp1_Click);
+    addItems<CrosswordWindow>(help, {{u"menuhelp1", u"Содержание...", &CrosswordWindow::menuhelp1_Click}});
     addSeparator(help, helpSeparatorName);
-    connect(addItem(help, u"menuhelp2"_s, u"О программе"_s), &QAction::triggered, this,
-            &CrosswordWindow::menuhelp2_Click);
+    addItems<CrosswordWindow>(help, {{u"menuhelp2", u"О программе", &CrosswordWindow::menuhelp2_Click}});
 }
 
 void CrosswordWindow::menuend_Click() {

@@ -7,10 +7,13 @@
 #include "CrosswordGrid.h"
 #include "Navigator.h"
 
+#include <QAction>
 #include <QMainWindow>
+#include <QRect>
+
+#include <initializer_list>
 
 class QMenu;
-class QAction;
 
 namespace crossword {
 
@@ -33,6 +36,28 @@ public:
     void menuhelp2_Click();
 
 protected:
+    // Command1 and Command2 under the question box; their captions and
+    // handlers are the window's.
+    static constexpr QRect kCommand1Twips{9480, 9600, 1215, 435};
+    static constexpr QRect kCommand2Twips{13860, 9600, 1215, 435};
+
+    // One row of a menu: an item, or a separator when it has no caption.
+    template <class Window> struct MenuRow {
+        const char16_t* name;
+        const char16_t* caption = nullptr;
+        void (Window::*handler)() = nullptr;
+    };
+    template <class Window> void addItems(QMenu* menu, std::initializer_list<MenuRow<Window>> rows) {
+        auto* window = static_cast<Window*>(this);
+        for (const MenuRow<Window>& row : rows) {
+            if (!row.caption)
+                addSeparator(menu, QString::fromUtf16(row.name));
+            else
+                connect(addItem(menu, QString::fromUtf16(row.name), QString::fromUtf16(row.caption)),
+                        &QAction::triggered, window, row.handler);
+        }
+    }
+
     QMenu* addMenu(const QString& name, const QString& caption);
     QAction* addMenuCommand(const QString& name, const QString& caption);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);

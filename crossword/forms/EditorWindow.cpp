@@ -1,5 +1,6 @@
 #include "EditorWindow.h"
 
+#include "Controls.h"
 #include "CrosswordFile.h"
 #include "EditorPassword.h"
 #include "QuestionText.h"
@@ -17,12 +18,8 @@ using namespace Qt::StringLiterals;
 EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
     : CrosswordWindow(u"Form4"_s, editorGridDesign(), navigator), ports_(ports) {
     QWidget* area = clientArea();
-    Command1 = new QPushButton(u"назад"_s, area);
-    Command1->setObjectName(u"Command1"_s);
-    setGeometryTwips(Command1, 9480, 9600, 1215, 435);
-    Command2 = new QPushButton(u"показать"_s, area);
-    Command2->setObjectName(u"Command2"_s);
-    setGeometryTwips(Command2, 13860, 9600, 1215, 435);
+    Command1 = makeButton(area, u"Command1"_s, u"назад"_s, kCommand1Twips);
+    Command2 = makeButton(area, u"Command2"_s, u"показать"_s, kCommand2Twips);
     connect(Command1, &QPushButton::clicked, this, &EditorWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &EditorWindow::Command2_Click);
 
@@ -42,16 +39,14 @@ EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
 
 void EditorWindow::buildMenus() {
     QMenu* crossword = addMenu(u"krossword"_s, u"Кроссворд"_s);
-    connect(addItem(crossword, u"menuopen"_s, u"Открыть..."_s), &QAction::triggered, this,
-            &EditorWindow::menuopen_Click);
-    connect(addItem(crossword, u"menunew"_s, u"Создать"_s), &QAction::triggered, this,
-            &EditorWindow::menunew_Click);
-    addSeparator(crossword, u"menuline1"_s);
-    connect(addItem(crossword, u"menusave1"_s, u"Сохранить"_s), &QAction::triggered, this,
-            &EditorWindow::menusave1_Click);
-    connect(addItem(crossword, u"menusave2"_s, u"Сохранить как..."_s), &QAction::triggered, this,
-            &EditorWindow::menusave2_Click);
-    addSeparator(crossword, u"menuline2"_s);
+    addItems<EditorWindow>(crossword, {
+                                          {u"menuopen", u"Открыть...", &EditorWindow::menuopen_Click},
+                                          {u"menunew", u"Создать", &EditorWindow::menunew_Click},
+                                          {u"menuline1"},
+                                          {u"menusave1", u"Сохранить", &EditorWindow::menusave1_Click},
+                                          {u"menusave2", u"Сохранить как...", &EditorWindow::menusave2_Click},
+                                          {u"menuline2"},
+                                      });
     addSharedCommands(crossword, u"menuline3"_s);
 }
 
@@ -119,9 +114,7 @@ void EditorWindow::menuopen_Click() {
         return;
     QTextEdit* box = grid().questionBox();
     box->clear();
-    QFont font = box->font();
-    font.setPointSize(12);
-    box->setFont(font);
+    grid().setQuestionFontSize(12);
     documentPath_ = *path;
 
     const ReadResult read = readCrosswordFile(documentPath_);

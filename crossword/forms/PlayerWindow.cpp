@@ -1,5 +1,6 @@
 #include "PlayerWindow.h"
 
+#include "Controls.h"
 #include "PlayerRules.h"
 #include "PlayerState.h"
 #include "QuestionText.h"
@@ -21,13 +22,6 @@ const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, QRect twips) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    setGeometryTwips(button, twips.x(), twips.y(), twips.width(), twips.height());
-    return button;
-}
 
 } // namespace
 
@@ -70,41 +64,34 @@ PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const 
 
 void PlayerWindow::buildControls() {
     QWidget* area = clientArea();
-    Command1 = makeButton(area, u"Command1"_s, u"назад"_s, {9480, 9600, 1215, 435});
-    Command2 = makeButton(area, u"Command2"_s, u"закончить"_s, {13860, 9600, 1215, 435});
+    Command1 = makeButton(area, u"Command1"_s, u"назад"_s, kCommand1Twips);
+    Command2 = makeButton(area, u"Command2"_s, u"закончить"_s, kCommand2Twips);
     connect(Command1, &QPushButton::clicked, this, &PlayerWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &PlayerWindow::Command2_Click);
 
-    Label3 = new CellLabel(u"попыток - ошибок"_s, area);
-    Label3->setObjectName(u"Label3"_s);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setGeometryTwips(Label3, 11580, 9480, 1575, 255);
+    Label3 = makeLabel(area, u"Label3"_s, u"попыток - ошибок"_s, {11580, 9480, 1575, 255},
+                       Qt::AlignHCenter | Qt::AlignTop);
     connect(Label3, &CellLabel::doubleClicked, this, &PlayerWindow::Label3_DblClick);
     grid().closePadsOnPress(Label3);
 
     Combo1 = new QComboBox(area);
     Combo1->setObjectName(u"Combo1"_s);
-    setGeometryTwips(Combo1, 11580, 9720, 1575, 315);
+    setGeometryTwips(Combo1, {11580, 9720, 1575, 315});
 
     grid().letterPad()->raise();
 }
 
 void PlayerWindow::buildMenus() {
     QMenu* crossword = addMenu(u"crossvord"_s, u"Кроссворд"_s);
-    connect(addItem(crossword, u"menuopen"_s, u"Открыть..."_s), &QAction::triggered, this,
-            &PlayerWindow::menuopen_Click);
-    addSeparator(crossword, u"menuline1"_s);
+    addItems<PlayerWindow>(crossword,
+                           {{u"menuopen", u"Открыть...", &PlayerWindow::menuopen_Click}, {u"menuline1"}});
     addSharedCommands(crossword, u"menuline2"_s);
 }
 
 void PlayerWindow::styleQuestions(Qt::Alignment alignment, int points, const QColor& colour) {
+    grid().setQuestionFontSize(points);
     QTextEdit* box = grid().questionBox();
-    QFont font = box->font();
-    font.setPointSize(points);
-    box->setFont(font);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colour);
-    box->setPalette(palette);
+    setColour(box, QPalette::Text, colour);
     QTextOption option = box->document()->defaultTextOption();
     option.setAlignment(alignment);
     box->document()->setDefaultTextOption(option);
@@ -156,8 +143,8 @@ void PlayerWindow::Command2_Click() {
     styleQuestions(Qt::AlignHCenter, 22, kBlue);
     Combo1->addItem(attemptLine(state_.attemptCount, state_.errorCount));
     Combo1->setCurrentIndex(Combo1->count() - 1);
-    grid().questionBox()->setPlainText(state_.phase == PlayerPhase::Solved ? solvedText()
-                                                                           : notSolvedText(state_.errorCount));
+    grid().questionBox()->setPlainText(
+        state_.phase == PlayerPhase::Solved ? solvedText() : notSolvedText(state_.errorCount));
     showPhase();
 }
 

@@ -1,5 +1,6 @@
 #include "StartWindow.h"
 
+#include "Controls.h"
 #include "TwipsPlacement.h"
 #include "WindowTexts.h"
 
@@ -9,20 +10,6 @@ namespace crossword {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int top) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSizeF(9.75);
-    button->setFont(font);
-    setGeometryTwips(button, 1080, top, 1545, 495);
-    return button;
-}
-
-} // namespace
-
 StartWindow::StartWindow(Navigator& navigator, FileDialogPort& dialogs)
     : navigator_(navigator), dialogs_(dialogs) {
     setObjectName(u"Form3"_s);
@@ -30,8 +17,8 @@ StartWindow::StartWindow(Navigator& navigator, FileDialogPort& dialogs)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(twipsToPixels(3780), twipsToPixels(2925));
-    Command1 = makeButton(this, u"Command1"_s, u"открыть"_s, 720);
-    Command2 = makeButton(this, u"Command2"_s, u"создать"_s, 1680);
+    Command1 = makeButton(this, u"Command1"_s, u"открыть"_s, {1080, 720, 1545, 495}, sansSerif(9.75));
+    Command2 = makeButton(this, u"Command2"_s, u"создать"_s, {1080, 1680, 1545, 495}, sansSerif(9.75));
     connect(Command1, &QPushButton::clicked, this, &StartWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &StartWindow::Command2_Click);
 }

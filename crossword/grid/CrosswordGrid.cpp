@@ -1,5 +1,6 @@
 #include "CrosswordGrid.h"
 
+#include "Controls.h"
 #include "GridRules.h"
 #include "TwipsPlacement.h"
 
@@ -15,23 +16,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kNumberSide = 180;
-constexpr int kKeySide = 375;
 
-QFont cellFont() {
-    QFont font(u"Courier New"_s);
-    font.setBold(true);
-    font.setPointSizeF(21.75);
-    return font;
-}
-
-QFont keyFont(qreal points) {
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSizeF(points);
-    return font;
-}
-
-QString arrayName(const char16_t* array, int index) {
-    return QString::fromUtf16(array) + u'(' + QString::number(index) + u')';
+// Member i of a control array as a copy of member 0: same size, colours,
+// font and alignment, placed and shown.
+CellLabel* copyOfFirst(const CellLabel* first, const QString& array, int index, QPoint twips) {
+    auto* copy = new CellLabel(first->parentWidget());
+    copy->setObjectName(controlArrayName(array, index));
+    copy->resize(first->size());
+    copy->setAutoFillBackground(first->autoFillBackground());
+    copy->setPalette(first->palette());
+    copy->setFont(first->font());
+    copy->setAlignment(first->alignment());
+    moveTwips(copy, twips);
+    copy->show();
+    return copy;
 }
 
 } // namespace
@@ -44,24 +42,19 @@ GridDesign editorGridDesign() {
 }
 
 CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
-    : QObject(clientArea), clientArea_(clientArea) {
-    auto* cell = new CellLabel(clientArea);
-    cell->setObjectName(arrayName(u"Label1", 0));
-    setGeometryTwips(cell, kFirstLeft, kFirstTop, design.letterCellTwips.width(),
-                     design.letterCellTwips.height());
+    : QObject(clientArea) {
+    CellLabel* cell =
+        makeLabel(clientArea, controlArrayName(u"Label1"_s, 0), QString(),
+                  {QPoint(kFirstLeft, kFirstTop), design.letterCellTwips}, Qt::AlignRight | Qt::AlignTop);
     cell->setAutoFillBackground(true);
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    cell->setPalette(palette);
-    cell->setFont(cellFont());
-    cell->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setColour(cell, QPalette::Window, cell->palette().color(QPalette::Base));
+    setColour(cell, QPalette::WindowText, QColor(0, 0, 255));
+    cell->setFont(designFont(u"Courier New"_s, 21.75, true));
     Label1[0] = cell;
 
-    auto* number = new CellLabel(clientArea);
-    number->setObjectName(arrayName(u"Label2", 0));
-    setGeometryTwips(number, kFirstLeft, kFirstTop, kNumberSide, kNumberSide);
-    number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CellLabel* number =
+        makeLabel(clientArea, controlArrayName(u"Label2"_s, 0), QString(),
+                  {kFirstLeft, kFirstTop, kNumberSide, kNumberSide}, Qt::AlignLeft | Qt::AlignTop);
     // Small enough for two digits in the 180-twip corner.
     QFont numberFont = number->font();
     numberFont.setPixelSize(9);
@@ -79,9 +72,7 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     Text3->setWordWrapMode(QTextOption::WordWrap);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setReadOnly(design.questionsReadOnly);
-    QFont questions(u"Times New Roman"_s);
-    questions.setPointSize(12);
-    Text3->setFont(questions);
+    Text3->setFont(designFont(u"Times New Roman"_s, 12));
     closePadsOnPress(Text3->viewport());
 
     Frame1 = new QFrame(clientArea);
@@ -89,17 +80,8 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     Frame1->setAutoFillBackground(true);
     setGeometryTwips(Frame1, 0, 0, kLetterPadSide, kLetterPadSide);
     for (int key = 1; key <= kLetterKeyCount; ++key) {
-        auto* button = new QPushButton(Frame1);
-        button->setObjectName(arrayName(u"Command3", key));
-        button->setFocusPolicy(Qt::NoFocus);
-        const int slot = key - 1;
-        if (key == kCloseKey) {
-            setGeometryTwips(button, 1125, 1875, 1125, kKeySide);
-            button->setFont(keyFont(9.75));
-        } else {
-            setGeometryTwips(button, (slot % 6) * kKeySide, (slot / 6) * kKeySide, kKeySide, kKeySide);
-            button->setFont(keyFont(13.5));
-        }
+        QPushButton* button = makeKey(Frame1, u"Command3"_s, key, letterKeyTwips(key),
+                                      sansSerif(key == kCloseKey ? 9.75 : 13.5));
         // Key 32 is captioned when the window loads.
         if (key != 32)
             button->setText(letterKeyCaption(key));
@@ -113,37 +95,18 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
 
 void CrosswordGrid::connectCell(int index) {
     connect(Label1[index], &CellLabel::clicked, this, [this, index] { emit letterCellClicked(index); });
-    connect(Label2[index], &CellLabel::clicked, this,
-            [this, index] { emit numberLabelClicked(index); });
+    connect(Label2[index], &CellLabel::clicked, this, [this, index] { emit numberLabelClicked(index); });
 }
 
 void CrosswordGrid::buildCrosswordGrid() {
     if (built_)
         return;
     built_ = true;
-    const CellLabel* cell0 = Label1[0];
-    const CellLabel* number0 = Label2[0];
     for (int i = 1; i < kCellCount; ++i) {
-        auto* number = new CellLabel(clientArea_);
-        number->setObjectName(arrayName(u"Label2", i));
-        number->resize(number0->size());
-        number->setAlignment(number0->alignment());
-        number->setPalette(number0->palette());
-        number->setFont(number0->font());
-        moveTwips(number, nextNumberLabelPosition(i, positionTwips(Label2[i - 1])));
-        number->show();
-        Label2[i] = number;
-
-        auto* cell = new CellLabel(clientArea_);
-        cell->setObjectName(arrayName(u"Label1", i));
-        cell->resize(cell0->size());
-        cell->setAutoFillBackground(true);
-        cell->setPalette(cell0->palette());
-        cell->setFont(cell0->font());
-        cell->setAlignment(cell0->alignment());
-        moveTwips(cell, nextLetterCellPosition(i, positionTwips(Label1[i - 1])));
-        cell->show();
-        Label1[i] = cell;
+        Label2[i] =
+            copyOfFirst(Label2[0], u"Label2"_s, i, nextNumberLabelPosition(i, positionTwips(Label2[i - 1])));
+        Label1[i] =
+            copyOfFirst(Label1[0], u"Label1"_s, i, nextLetterCellPosition(i, positionTwips(Label1[i - 1])));
         connectCell(i);
     }
     // Number labels lie over their cells, the pads over everything.
@@ -200,16 +163,17 @@ bool CrosswordGrid::eventFilter(QObject* watched, QEvent* event) {
 
 void CrosswordGrid::cycleQuestionFont() {
     hidePads();
+    setQuestionFontSize(nextQuestionFontSize(qRound(Text3->font().pointSizeF())));
+}
+
+void CrosswordGrid::setQuestionFontSize(int points) {
     QFont font = Text3->font();
-    font.setPointSize(nextQuestionFontSize(qRound(font.pointSizeF())));
+    font.setPointSize(points);
     Text3->setFont(font);
 }
 
 void CrosswordGrid::setCellBackground(int index, const QColor& colour) {
-    CellLabel* cell = Label1[index];
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, colour);
-    cell->setPalette(palette);
+    setColour(Label1[index], QPalette::Window, colour);
 }
 
 QColor CrosswordGrid::cellBackground(int index) const {

@@ -72,6 +72,7 @@ public:
 
     // The "Шрифт" command: the question box's next font size.
     void cycleQuestionFont();
+    void setQuestionFontSize(int points);
 
     void setCellBackground(int index, const QColor& colour);
     QColor cellBackground(int index) const;
@@ -87,7 +88,6 @@ protected:
 private:
     void connectCell(int index);
 
-    QWidget* clientArea_;
     std::array<CellLabel*, kCellCount> Label1{};
     std::array<CellLabel*, kCellCount> Label2{};
     QTextEdit* Text3 = nullptr;

@@ -34,6 +34,16 @@ QPoint letterPadPosition(int index, QPoint cellTopLeft) {
     return pad;
 }
 
+QRect padKeyTwips(int slot, int keysPerRow) {
+    return {(slot % keysPerRow) * kKeySide, (slot / keysPerRow) * kKeySide, kKeySide, kKeySide};
+}
+
+QRect letterKeyTwips(int key) {
+    if (key == kCloseKey)
+        return {1125, 1875, 3 * kKeySide, kKeySide};
+    return padKeyTwips(key - 1, 6);
+}
+
 QString letterKeyCaption(int key) {
     if (key >= 1 && key <= 32)
         return QString(QChar(char16_t(u'а' + key - 1)));

@@ -3,6 +3,7 @@
 // The grid's layout and pad rules, free of widgets. Positions in twips.
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace crossword {
@@ -30,6 +31,13 @@ constexpr int kCloseKey = 34;
 // corner is given: level with the cell down to row 15, half a pad higher in
 // rows 16 to 18, and another 450 higher in row 19.
 QPoint letterPadPosition(int cellIndex, QPoint cellTopLeft);
+
+// The keys of both pads are 375 twips square, laid out row by row from the
+// pad's top left; slot counts from 0.
+constexpr int kKeySide = 375;
+QRect padKeyTwips(int slot, int keysPerRow);
+// Letter key k (1..34): six to a row; the close key is three keys wide.
+QRect letterKeyTwips(int key);
 
 // Caption of letter key k (1..34): "а".."я" for 1..32, empty for the erase
 // key, "закрыть" for the close key.
