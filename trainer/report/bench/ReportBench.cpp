@@ -1,7 +1,7 @@
 // Times the report on a school year of a class: 100 000 records in 30
 // computers' logs; loading, merging and the class table in the window, then
 // the PDF of the 30 students.
-//   fingrel_report_bench [records] [computers]
+//   fingrel_report_bench [records] [computers] [load]   (load: the reading alone)
 
 #include "LogSources.h"
 #include "PdfReport.h"
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
         out.flush();
     }
 
+    if (argc > 3 && QByteArray(argv[3]) == "load")
+        return 0;
     ReportWindow window;
     window.show();
     QApplication::processEvents();

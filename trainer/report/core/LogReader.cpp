@@ -40,6 +40,9 @@ int readDateTimeItem(const QString& line, QDateTime* when) {
     // Anything else that starts like a date and a time is a date gone wrong.
     static const QRegularExpression dateLike(u"^\\d{1,4}[./-]\\d{1,2}[./-]\\d{1,4} \\d{1,2}:\\d{1,2}:\\d{1,2}"_s);
 
+    // Every format starts with a digit, which no level line does.
+    if (line.isEmpty() || !line.front().isDigit())
+        return 0;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     qsizetype length = 0;
     if (const auto m = dotted.match(line); m.hasMatch()) {
@@ -77,7 +80,7 @@ int readDateTimeItem(const QString& line, QDateTime* when) {
     if (!date.isValid() || !time.isValid())
         return -1;
     if (when)
-        *when = QDateTime(date, time);
+        *when = QDateTime(date, time, Qt::UTC);
     return int(length);
 }
 
@@ -88,36 +91,66 @@ struct LevelLine {
     LevelResult result;
 };
 
-// A number item: a space or a minus sign, the digits, a space.
-bool numberItem(const QString& text, int* value) {
-    bool ok = false;
-    const int digits = text.mid(1).toInt(&ok);
-    if (!ok || digits > 32768 || (digits == 32768 && text.front() != u'-'))
-        return false;
-    *value = text.front() == u'-' ? -digits : digits;
-    return true;
-}
+// Reads the level line item by item: the tag, the unit, the number items
+// with their captions, the unit again and " / мин;".
+class LineCursor {
+public:
+    explicit LineCursor(QStringView line) : line_(line) {}
+    bool text(QStringView expected) {
+        if (!line_.mid(pos_).startsWith(expected))
+            return false;
+        pos_ += expected.size();
+        return true;
+    }
+    // A number item: a space or a minus sign, one to five digits, a space.
+    bool number(int* value) {
+        if (pos_ >= line_.size() || (line_[pos_] != u' ' && line_[pos_] != u'-'))
+            return false;
+        const bool negative = line_[pos_] == u'-';
+        qsizetype p = pos_ + 1;
+        int digits = 0;
+        long v = 0;
+        while (p < line_.size() && line_[p] >= u'0' && line_[p] <= u'9' && digits < 6) {
+            v = v * 10 + (line_[p].unicode() - u'0');
+            ++p;
+            ++digits;
+        }
+        if (digits == 0 || digits > 5 || p >= line_.size() || line_[p] != u' ')
+            return false;
+        if (negative)
+            v = -v;
+        if (v < -32768 || v > 32767)
+            return false;
+        *value = int(v);
+        pos_ = p + 1;
+        return true;
+    }
+    bool atEnd() const { return pos_ == line_.size(); }
 
-bool readLevelLine(const QString& line, LevelLine* out) {
-    static const QRegularExpression pattern(
-        u"^(Ру1|Ру2|Ру3|Ру4|Ан1|Ан2|Ан3): (зн|сл|фр)([ -]\\d{1,5}) (?:ош([ -]\\d{1,5}) )?"
-        u"вр([ -]\\d{1,5}) сек, скор([ -]\\d{1,5}) (зн|сл|фр) / мин;$"_s);
-    const auto m = pattern.match(line);
-    if (!m.hasMatch())
+private:
+    QStringView line_;
+    qsizetype pos_ = 0;
+};
+
+bool readLevelLine(QStringView line, LevelLine* out) {
+    if (line.size() < 8)
         return false;
     const auto& table = levelInfo();
     int level = -1;
     for (int i = 0; i < kLevels; ++i)
-        if (table[std::size_t(i)].tag == m.captured(1))
+        if (line.startsWith(table[std::size_t(i)].tag))
             level = i;
+    if (level < 0)
+        return false;
     const LevelInfo& info = table[std::size_t(level)];
-    if (m.captured(2) != info.unit || m.captured(7) != info.unit || m.hasCaptured(4) != info.withErrors)
-        return false;
+    LineCursor c(line.mid(3));
     LevelResult r;
-    if (!numberItem(m.captured(3), &r.count) || !numberItem(m.captured(5), &r.seconds) ||
-        !numberItem(m.captured(6), &r.speed))
+    if (!c.text(u": ") || !c.text(info.unit) || !c.number(&r.count))
         return false;
-    if (info.withErrors && !numberItem(m.captured(4), &r.errors))
+    if (info.withErrors && (!c.text(u"ош") || !c.number(&r.errors)))
+        return false;
+    if (!c.text(u"вр") || !c.number(&r.seconds) || !c.text(u"сек, скор") || !c.number(&r.speed) ||
+        !c.text(info.unit) || !c.text(u" / мин;") || !c.atEnd())
         return false;
     // The trainer lists a level only once something was typed in it, and
     // none of its counters goes below zero.

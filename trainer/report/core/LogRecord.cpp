@@ -25,15 +25,4 @@ int SessionRecord::totalSeconds() const {
     return total;
 }
 
-QString SessionRecord::identity() const {
-    QString key = when.toString(Qt::ISODate) + u'\x1f' + surname;
-    for (const auto& level : levels) {
-        key += u'\x1f';
-        if (level)
-            key += QString::number(level->count) + u',' + QString::number(level->errors) + u',' +
-                   QString::number(level->seconds) + u',' + QString::number(level->speed);
-    }
-    return key;
-}
-
 } // namespace fingrel::report

@@ -31,14 +31,14 @@ struct LevelResult {
 };
 
 struct SessionRecord {
-    QDateTime when;   // local time, to the second
+    // The wall-clock time the trainer wrote, to the second. Kept as UTC so
+    // that no time-zone rule moves it; it is the computer's local time.
+    QDateTime when;
     QString surname;  // as written, outer spaces removed
     std::array<std::optional<LevelResult>, kLevels> levels;
     QString source;   // the file it was read from (the first one, for copies)
 
     int totalSeconds() const;
-    // What makes two records the same record: time, surname and every number.
-    QString identity() const;
 };
 
 } // namespace fingrel::report

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -149,23 +150,57 @@ void mergeRecords(LoadResult& into, ReadResult&& read) {
                         std::make_move_iterator(read.records.end()));
 }
 
+namespace {
+
+// Orders records by time, then surname, then every number: equal records sit
+// side by side.
+int compareRecords(const SessionRecord& a, qint64 ta, const SessionRecord& b, qint64 tb) {
+    if (ta != tb)
+        return ta < tb ? -1 : 1;
+    if (const int c = a.surname.compare(b.surname); c != 0)
+        return c;
+    for (std::size_t i = 0; i < a.levels.size(); ++i) {
+        const auto& x = a.levels[i];
+        const auto& y = b.levels[i];
+        if (x.has_value() != y.has_value())
+            return x.has_value() ? 1 : -1;
+        if (!x)
+            continue;
+        const auto tx = std::tie(x->count, x->errors, x->seconds, x->speed);
+        const auto ty = std::tie(y->count, y->errors, y->seconds, y->speed);
+        if (tx != ty)
+            return tx < ty ? -1 : 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 void finishMerge(LoadResult& result) {
-    std::vector<std::pair<QString, std::size_t>> keys;
-    keys.reserve(result.records.size());
+    struct Entry {
+        qint64 time;
+        std::size_t index;
+    };
+    std::vector<Entry> order;
+    order.reserve(result.records.size());
     for (std::size_t i = 0; i < result.records.size(); ++i)
-        keys.emplace_back(result.records[i].identity(), i);
-    // Stable on the index, so the first file read keeps its copy of a record.
-    std::sort(keys.begin(), keys.end());
+        order.push_back({result.records[i].when.toSecsSinceEpoch(), i});
+    const auto& records = result.records;
+    // Ties go to the lower index, so the first file read keeps its copy.
+    std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+        const int c = compareRecords(records[a.index], a.time, records[b.index], b.time);
+        return c != 0 ? c < 0 : a.index < b.index;
+    });
     std::vector<SessionRecord> kept;
     kept.reserve(result.records.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0 && keys[i].first == keys[i - 1].first)
+    qint64 keptTime = 0;
+    for (const Entry& e : order) {
+        if (!kept.empty() && compareRecords(kept.back(), keptTime, records[e.index], e.time) == 0)
             continue;
-        kept.push_back(std::move(result.records[keys[i].second]));
+        keptTime = e.time;
+        kept.push_back(std::move(result.records[e.index]));
     }
-    result.duplicates = int(result.records.size() - kept.size());
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const SessionRecord& a, const SessionRecord& b) { return a.when < b.when; });
+    result.duplicates = result.recordsRead - int(kept.size());
     result.records = std::move(kept);
 }
 

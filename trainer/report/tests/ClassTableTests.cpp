@@ -64,8 +64,8 @@ TEST(Merge, OneStudentOnTwoComputersIsOneRow) {
     const Student* petrova = find(table, u"петрова"_s); // the latest spelling is shown
     ASSERT_NE(petrova, nullptr);
     EXPECT_EQ(petrova->sessions.size(), 3u);
-    EXPECT_EQ(petrova->first(), QDateTime(QDate(2024, 3, 11), QTime(9, 0)));
-    EXPECT_EQ(petrova->last(), QDateTime(QDate(2024, 3, 15), QTime(11, 0)));
+    EXPECT_EQ(petrova->first(), QDateTime(QDate(2024, 3, 11), QTime(9, 0), Qt::UTC));
+    EXPECT_EQ(petrova->last(), QDateTime(QDate(2024, 3, 15), QTime(11, 0), Qt::UTC));
     EXPECT_EQ(petrova->seconds, 120 + 240 + 120);
     // Sorted by surname regardless of case and ё.
     EXPECT_EQ(table.students[0].surname, u"Ёлкин"_s);

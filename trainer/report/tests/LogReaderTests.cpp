@@ -107,7 +107,7 @@ TEST(LogReader, TakesTheNumbersOfEachLevel) {
     const ReadResult read = readLogBytes(cp1251(kHead + kRu2 + u"\r\n"_s + kRu4 + u"\r\n"_s + kEn1 + u"\r\n"_s));
     ASSERT_EQ(read.records.size(), 1u);
     const SessionRecord& r = read.records[0];
-    EXPECT_EQ(r.when, QDateTime(QDate(2009, 3, 5), QTime(14, 7, 31)));
+    EXPECT_EQ(r.when, QDateTime(QDate(2009, 3, 5), QTime(14, 7, 31), Qt::UTC));
     Levels expected;
     expected.fill(kNone);
     expected[1] = {45, 3, 90, 30};
@@ -120,9 +120,9 @@ TEST(LogReader, TakesTheNumbersOfEachLevel) {
 TEST(LogReader, UsTimesAreTurnedIntoTheTwentyFourHourClock) {
     QDateTime when;
     EXPECT_GT(readDateTimeItem(u"12/31/2023 12:05:00 AM"_s, &when), 0);
-    EXPECT_EQ(when, QDateTime(QDate(2023, 12, 31), QTime(0, 5, 0)));
+    EXPECT_EQ(when, QDateTime(QDate(2023, 12, 31), QTime(0, 5, 0), Qt::UTC));
     EXPECT_GT(readDateTimeItem(u"1/2/24 12:05:00 PM"_s, &when), 0);
-    EXPECT_EQ(when, QDateTime(QDate(2024, 1, 2), QTime(12, 5, 0)));
+    EXPECT_EQ(when, QDateTime(QDate(2024, 1, 2), QTime(12, 5, 0), Qt::UTC));
     EXPECT_EQ(readDateTimeItem(u"1/2/24 13:05:00 PM"_s, &when), -1);
     EXPECT_EQ(readDateTimeItem(u"2024-01-02 10:00:00Кот"_s, &when), 19);
     EXPECT_EQ(readDateTimeItem(u"Кот"_s, &when), 0);
@@ -149,12 +149,14 @@ TEST(LogReader, ReadsBackExactlyWhatTheTrainerWrites) {
     const QDateTime when(QDate(2024, 11, 7), QTime(8, 3, 9));
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const QByteArray bytes = fingrel::logRecord(state, when, russian) + fingrel::logRecord(state, when.addSecs(1), russian);
+    // The record holds the wall-clock time; the reader keeps it as written.
+    const QDateTime written(when.date(), when.time(), Qt::UTC);
 
     const ReadResult read = readLogBytes(bytes, u"Трен.txt"_s);
     EXPECT_EQ(read.skippedLines(), 0);
     ASSERT_EQ(read.records.size(), 2u);
-    EXPECT_EQ(read.records[0].when, when);
-    EXPECT_EQ(read.records[1].when, when.addSecs(1));
+    EXPECT_EQ(read.records[0].when, written);
+    EXPECT_EQ(read.records[1].when, written.addSecs(1));
     EXPECT_EQ(read.records[0].surname, state.surname);
     EXPECT_EQ(read.records[0].source, u"Трен.txt"_s);
     EXPECT_EQ(levelsOf(read.records[0]), expected);

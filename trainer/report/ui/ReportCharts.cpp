@@ -51,33 +51,55 @@ QChart* makeProgressChart(const Student& student, int level) {
     const LevelInfo& info = levelInfo()[std::size_t(level)];
     QChart* chart = emptyChart(info.tag);
     auto* speed = new QLineSeries;
-    speed->setName(u"скорость, "_s + info.unit + u"/мин"_s);
+    speed->setName(u"скорость, "_s + info.unit + u"/мин (среднее за день)"_s);
     speed->setPointsVisible(true);
     QLineSeries* errors = nullptr;
     if (info.withErrors) {
         errors = new QLineSeries;
-        errors->setName(u"ошибок на 100 знаков"_s);
+        errors->setName(u"ошибок на 100 знаков за день"_s);
         errors->setPointsVisible(true);
     }
+    // One point a day: the day's mean speed and its errors per 100
+    // characters, so that a year of sessions stays readable (and quick).
     qint64 first = 0, last = 0;
     int topSpeed = 1;
     double topErrors = 1;
+    QDate day;
+    long long speedSum = 0, errorSum = 0, countSum = 0;
+    int sessionsOfDay = 0;
+    auto flush = [&] {
+        if (sessionsOfDay == 0)
+            return;
+        // Noon of that day on this computer's clock.
+        const qint64 t = QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch();
+        if (speed->count() == 0)
+            first = t;
+        last = t;
+        const double meanSpeed = double(speedSum) / sessionsOfDay;
+        speed->append(double(t), meanSpeed);
+        topSpeed = std::max(topSpeed, int(meanSpeed + 1));
+        if (errors) {
+            const double e = 100.0 * double(errorSum) / double(std::max(1LL, countSum));
+            errors->append(double(t), e);
+            topErrors = std::max(topErrors, e);
+        }
+        speedSum = errorSum = countSum = 0;
+        sessionsOfDay = 0;
+    };
     for (const SessionRecord* r : student.sessions) {
         const auto& l = r->levels[std::size_t(level)];
         if (!l)
             continue;
-        const qint64 t = r->when.toMSecsSinceEpoch();
-        if (speed->count() == 0)
-            first = t;
-        last = t;
-        speed->append(double(t), l->speed);
-        topSpeed = std::max(topSpeed, l->speed);
-        if (errors) {
-            const double e = 100.0 * l->errors / std::max(1, l->count);
-            errors->append(double(t), e);
-            topErrors = std::max(topErrors, e);
+        if (r->when.date() != day) {
+            flush();
+            day = r->when.date();
         }
+        speedSum += l->speed;
+        errorSum += l->errors;
+        countSum += l->count;
+        ++sessionsOfDay;
     }
+    flush();
     chart->addSeries(speed);
     if (errors)
         chart->addSeries(errors);
