@@ -62,8 +62,12 @@ int writeSampleClass(const QString& folder, const SampleClass& sample) {
                 surname = surname.toUpper();
             text += u"\r\n"_s + when.toString(u"dd.MM.yyyy HH:mm:ss"_s) + surname + u"\r\n"_s;
             const double skill = 0.6 + 0.8 * double(s % 7) / 6.0;
+            // One to three levels a session, as in a lesson.
+            std::array<bool, 7> chosen{};
+            for (unsigned k = 0, n = 1 + unsigned(random() % 3); k < n; ++k)
+                chosen[random() % chosen.size()] = true;
             for (std::size_t l = 0; l < kLevelTable.size(); ++l) {
-                if (random() % 3 != 0)
+                if (!chosen[l])
                     continue;
                 const Level& level = kLevelTable[l];
                 const int seconds = 60 + int(random() % 600);

@@ -10,7 +10,9 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -215,8 +217,8 @@ QWidget* ReportWindow::buildStudentPage() {
     sessions_->verticalHeader()->hide();
     split->addWidget(scroll);
     split->addWidget(sessions_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    split->setSizes({460, 140});
+    sessions_->setWordWrap(false);
     layout->addWidget(split, 1);
     connect(studentBox_, &QComboBox::currentIndexChanged, this, &ReportWindow::fillStudent);
     return page;
@@ -357,7 +359,11 @@ void ReportWindow::fillStudent() {
         const SessionRecord& r = *s.sessions[s.sessions.size() - 1 - row];
         sessions_->setItem(int(row), 0, new QTableWidgetItem(r.when.toString(u"dd.MM.yyyy HH:mm:ss"_s)));
         sessions_->setItem(int(row), 1, new QTableWidgetItem(sessionLevelsText(r)));
-        sessions_->setItem(int(row), 2, new QTableWidgetItem(r.source));
+        // The computer's folder and the file; the whole path on hovering.
+        const QFileInfo source(r.source);
+        auto* file = new QTableWidgetItem(source.dir().dirName() + u'/' + source.fileName());
+        file->setToolTip(r.source);
+        sessions_->setItem(int(row), 2, file);
     }
     sessions_->resizeColumnToContents(0);
 }
