@@ -83,6 +83,13 @@ int runBatch(const CommandLine& command, const PdfWriter& writePdf, QTextStream&
         err.flush();
         return kExitNothingRead;
     }
+    for (const QString& output : {command.csv, command.pdf}) {
+        if (!output.isEmpty() && loaded.isLog(output)) {
+            err << u"fingrel-report: %1 — это журнал, отчёт в него не пишется\n"_s.arg(output);
+            err.flush();
+            return kExitNotWritten;
+        }
+    }
     const ClassTable table = buildClassTable(loaded.records, command.range);
     int status = kExitOk;
     if (!command.csv.isEmpty()) {

@@ -20,6 +20,11 @@ int LoadResult::skippedLines() const {
     return total;
 }
 
+bool LoadResult::isLog(const QString& path) const {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && logFiles.contains(canonical);
+}
+
 QString LoadResult::summary() const {
     QString text = u"Файлов: %1, записей: %2"_s.arg(filesRead).arg(records.size());
     if (duplicates > 0)
@@ -131,6 +136,7 @@ private:
             return;
         }
         ++result_.filesRead;
+        result_.logFiles.append(canonical);
         mergeRecords(result_, std::move(read));
     }
 

@@ -28,8 +28,11 @@ struct LoadResult {
     int duplicates = 0;  // records found again in another place or file
     QMap<SkipReason, int> skipped;
     std::vector<RefusedPath> refused;
+    QStringList logFiles; // every file read, as canonical paths
 
     bool anythingRead() const { return !records.empty(); }
+    // True when the path is one of the logs read: a report never goes there.
+    bool isLog(const QString& path) const;
     int skippedLines() const;
     // "Файлов: 3, записей: 120 (повторов: 4), пропущено строк: 2 (неверная дата: 2), отклонено: 1 (x.bin: двоичный файл)"
     QString summary() const;

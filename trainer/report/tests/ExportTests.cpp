@@ -150,4 +150,14 @@ TEST_F(CommandLineRun, AReportThatCannotBeWrittenFails) {
     EXPECT_TRUE(run.err.contains(u"не записан"_s));
 }
 
+TEST_F(CommandLineRun, AReportIsNeverWrittenOverALog) {
+    ASSERT_TRUE(writeBytes(path(u"logs/Трен.txt"_s), computerOne()));
+    const RunResult run = runReport({u"--csv"_s, path(u"logs/Трен.txt"_s), path(u"logs"_s)});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains(u"это журнал"_s)) << run.err.toStdString();
+    QFile log(path(u"logs/Трен.txt"_s));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), computerOne());
+}
+
 } // namespace

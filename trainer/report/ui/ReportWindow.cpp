@@ -147,8 +147,8 @@ QWidget* ReportWindow::buildFilters() {
     toEdit_->setAccessibleName(u"Конец периода"_s);
     toEdit_->setCalendarPopup(true);
     toEdit_->setDisplayFormat(u"dd.MM.yyyy"_s);
-    auto* dash = new QLabel(u"–"_s, box);
-    dash->setAccessibleName(u"по"_s);
+    dash_ = new QLabel(u"–"_s, box);
+    dash_->setAccessibleName(u"по"_s);
     rangeLabel_ = new QLabel(box);
     rangeLabel_->setObjectName(u"rangeText"_s);
     rangeLabel_->setAccessibleName(u"Выбранный период"_s);
@@ -165,7 +165,7 @@ QWidget* ReportWindow::buildFilters() {
     row->addWidget(rangeCaption);
     row->addWidget(rangeBox_);
     row->addWidget(fromEdit_);
-    row->addWidget(dash);
+    row->addWidget(dash_);
     row->addWidget(toEdit_);
     row->addWidget(rangeLabel_);
     row->addStretch(1);
@@ -289,7 +289,7 @@ void ReportWindow::rangeChanged() {
     const bool custom = rangeBox_->currentData().toInt() == CustomRange;
     fromEdit_->setVisible(custom);
     toEdit_->setVisible(custom);
-    fromEdit_->parentWidget()->layout()->itemAt(3)->widget()->setVisible(custom);
+    dash_->setVisible(custom);
     rebuild();
 }
 
@@ -416,10 +416,24 @@ void ReportWindow::openClassFolder() {
         openPaths({folder});
 }
 
-bool ReportWindow::savePdf(const QString& path, QString* error) { return writePdfReport(path, table_, error); }
+namespace {
+
+bool refuseLog(const LoadResult& loaded, const QString& path, QString* error) {
+    if (!loaded.isLog(path))
+        return false;
+    if (error)
+        *error = u"это журнал тренажёра, отчёт в него не пишется"_s;
+    return true;
+}
+
+} // namespace
+
+bool ReportWindow::savePdf(const QString& path, QString* error) {
+    return !refuseLog(loaded_, path, error) && writePdfReport(path, table_, error);
+}
 
 bool ReportWindow::saveCsv(const QString& path, QString* error) {
-    return writeFileAtomically(path, classTableCsv(table_), error);
+    return !refuseLog(loaded_, path, error) && writeFileAtomically(path, classTableCsv(table_), error);
 }
 
 void ReportWindow::askSavePdf() {

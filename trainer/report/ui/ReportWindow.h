@@ -76,6 +76,7 @@ private:
     QComboBox* rangeBox_ = nullptr;
     QDateEdit* fromEdit_ = nullptr;
     QDateEdit* toEdit_ = nullptr;
+    QLabel* dash_ = nullptr;
     QLabel* rangeLabel_ = nullptr;
     QComboBox* levelBox_ = nullptr;
     QTabWidget* tabs_ = nullptr;
