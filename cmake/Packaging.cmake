@@ -7,13 +7,17 @@ include(GNUInstallDirs)
 set(FINGREL_PACKAGE_NAME "fingrel-crossword")
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/fingrel.desktop ${PROJECT_SOURCE_DIR}/packaging/crossword.desktop
+  ${PROJECT_SOURCE_DIR}/packaging/fingrel-report.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(icon fingrel crossword)
+foreach(icon fingrel crossword fingrel-report)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/${icon}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/crossword.md
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${FINGREL_PACKAGE_NAME})
+# The administrator copies it to /etc/xdg/fingrel/fingrel.conf to set the class folder.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/fingrel.conf.example
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${FINGREL_PACKAGE_NAME}/examples RENAME fingrel.conf)
 
 set(CPACK_PACKAGE_NAME ${FINGREL_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "fingrel developers")
@@ -47,5 +51,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Пальчатка (fingrel) is a touch-ty
 English: an on-screen keyboard, single symbols, words and phrases against the
 clock, a verdict, a results log and an A5 printout.
 Словокрут (crossword) lets a teacher build a 20 x 20 crossword and students
-solve it with an on-screen letter keypad. Both have a Russian user interface.")
+solve it with an on-screen letter keypad. Журнал класса (fingrel-report) puts
+the trainer's logs of every computer into one class report with progress
+charts, PDF and CSV. All have a Russian user interface.")
 include(CPack)

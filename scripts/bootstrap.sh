@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   libx11-dev libxtst-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libsodium-dev
-  qt6-charts-dev libpulse-dev libcups2-dev
+  qt6-charts-dev libqt6opengl6-dev libpulse-dev libcups2-dev
   # fuzzing (clang's libFuzzer)
   clang libclang-rt-14-dev
   # run and test

@@ -104,7 +104,7 @@ echo "check-deb: libraries"
 plugins=$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so /usr/lib/*/qt6/plugins/platforms/libqoffscreen.so \
   /usr/lib/*/qt6/plugins/printsupport/*.so /usr/lib/*/qt6/plugins/multimedia/*.so \
   /usr/lib/*/qt6/plugins/xcbglintegrations/*.so 2>/dev/null)
-for f in /usr/bin/fingrel /usr/bin/crossword /usr/bin/crossword-password $plugins; do
+for f in /usr/bin/fingrel /usr/bin/crossword /usr/bin/crossword-password /usr/bin/fingrel-report $plugins; do
   missing=$(ldd "$f" 2>&1 | grep 'not found' | tr -s ' \t' ' ')
   if [ -z "$missing" ]; then pass "$f"; else fail "$f:$missing"; fi
 done
@@ -120,7 +120,8 @@ done
 
 echo "check-deb: files"
 for f in /usr/share/crossword/samples/school.crs /usr/share/icons/hicolor/256x256/apps/fingrel.png \
-         /usr/share/icons/hicolor/256x256/apps/crossword.png; do
+         /usr/share/icons/hicolor/256x256/apps/crossword.png /usr/share/icons/hicolor/256x256/apps/fingrel-report.png \
+         /usr/share/doc/fingrel-crossword/examples/fingrel.conf; do
   if [ -s "$f" ]; then pass "$f"; else fail "$f missing"; fi
 done
 # The crossword looks for help/crossword.html beside itself, then for
@@ -168,7 +169,7 @@ starts() {
 }
 
 echo "check-deb: start offscreen"
-for program in fingrel crossword; do
+for program in fingrel crossword fingrel-report; do
   starts "$program (offscreen)" "" env QT_QPA_PLATFORM=offscreen "$program"
 done
 
@@ -178,7 +179,7 @@ Xvfb :7 -screen 0 1024x768x24 -nolisten tcp >/root/xvfb.log 2>&1 &
 xvfb=$!
 for i in $(seq 1 50); do [ -S /tmp/.X11-unix/X7 ] && break; sleep 0.1; done
 export DISPLAY=:7
-for program in fingrel crossword; do
+for program in fingrel crossword fingrel-report; do
   entry=/usr/share/applications/$program.desktop
   command=$(sed -n 's/^Exec=//p' "$entry")
   grep -q '^Categories=.*Education;' "$entry" || fail "$entry: not in the Education category"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the two programs' desktop icons (our own artwork) into packaging/icons/.
+# Draws the programs' desktop icons (our own artwork) into packaging/icons/.
 set -euo pipefail
 cd "$(dirname "$0")/../packaging/icons"
 font=DejaVu-Sans-Bold
@@ -21,3 +21,13 @@ convert -size 256x256 xc:none \
   -fill '#10305c' -stroke none -font "$font" -pointsize 52 \
   -draw "text 56,92 'С'" -draw "text 120,156 'Л'" \
   crossword.png
+
+# fingrel-report: a class register page with a rising bar chart.
+convert -size 256x256 xc:none \
+  -fill '#c07000' -draw 'roundrectangle 8,8 248,248 40,40' \
+  -fill '#fbf7ee' -stroke '#5a3400' -strokewidth 5 -draw 'roundrectangle 44,32 212,224 12,12' \
+  -stroke '#c8b89a' -strokewidth 3 -draw 'line 60,72 196,72' \
+  -stroke none -fill '#00a000' -draw 'rectangle 68,170 92,204' -draw 'rectangle 104,140 128,204' \
+  -draw 'rectangle 140,112 164,204' -fill '#c00000' -draw 'rectangle 176,86 196,204' \
+  -fill '#5a3400' -font "$font" -pointsize 30 -draw "text 62,64 'Журнал'" \
+  fingrel-report.png

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, fuzzes the crossword reader for a bounded time, then
+# Installs what is missing, fuzzes the crossword and log readers for a bounded time, then
 # builds the project twice (warnings as errors, then with AddressSanitizer +
 # UndefinedBehaviorSanitizer) and runs every test of each build.
 set -euo pipefail
@@ -11,6 +11,10 @@ status=0
 if [[ -f scripts/fuzz-crossword.sh ]]; then
   echo "==== fuzz: crossword reader"
   bash scripts/fuzz-crossword.sh "${FUZZ_SECONDS:-60}" || status=1
+fi
+if [[ -f scripts/fuzz-report.sh ]]; then
+  echo "==== fuzz: class report's log reader"
+  bash scripts/fuzz-report.sh "$(( ${FUZZ_SECONDS:-60} < 60 ? ${FUZZ_SECONDS:-60} : 60 ))" || status=1
 fi
 
 for preset in ci asan; do

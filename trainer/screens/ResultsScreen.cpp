@@ -1,5 +1,6 @@
 #include "ResultsScreen.h"
 
+#include "ClassFolder.h"
 #include "Resources.h"
 #include "ResultsRecord.h"
 #include "Twips.h"
@@ -263,8 +264,10 @@ void ResultsScreen::toTitleClicked() {
 
 void ResultsScreen::exitClicked() {
     // A log that cannot be written must not keep the student from leaving.
-    writtenLog_ =
-        appendToFirstWritableLog(logPaths_, logRecord(state_, ports_.clock.now(), QLocale::system()));
+    const QByteArray record = logRecord(state_, ports_.clock.now(), QLocale::system());
+    writtenLog_ = appendToFirstWritableLog(logPaths_, record);
+    // The class folder gets a copy after the local log, within its deadline.
+    copyToClassFolder(record);
     ports_.sound.playCue(u"click2"_s);
     toTitle_->hide();
     exit_->hide();

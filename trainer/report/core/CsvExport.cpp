@@ -1,0 +1,70 @@
+#include "CsvExport.h"
+
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace fingrel::report {
+
+QString csvField(const QString& text, bool isText) {
+    QString field = text;
+    if (isText && !field.isEmpty() && QStringLiteral("=+-@").contains(field.front()))
+        field.prepend(u'\'');
+    const bool quote = field.contains(u';') || field.contains(u'"') || field.contains(u'\n') ||
+                       field.contains(u'\r') || (!field.isEmpty() && (field.front().isSpace() || field.back().isSpace()));
+    if (!quote)
+        return field;
+    field.replace(u"\""_s, u"\"\""_s);
+    return u'"' + field + u'"';
+}
+
+QByteArray classTableCsv(const ClassTable& table) {
+    QStringList header = {u"Фамилия"_s, u"Занятий"_s, u"Первое занятие"_s, u"Последнее занятие"_s,
+                          u"Время за клавиатурой, мин"_s};
+    for (int i = 0; i < kLevels; ++i) {
+        const LevelInfo& info = levelInfo()[std::size_t(i)];
+        if (table.level >= 0 && i != table.level)
+            continue;
+        header.append(info.tag + u": лучшая скорость, "_s + info.unit + u"/мин"_s);
+        header.append(info.tag + u": последняя скорость, "_s + info.unit + u"/мин"_s);
+        if (info.withErrors)
+            header.append(info.tag + u": ошибок на 100 знаков"_s);
+    }
+    QStringList fields;
+    for (const QString& h : header)
+        fields.append(csvField(h));
+    QString text = fields.join(u';') + u"\r\n"_s;
+    for (const Student& s : table.students) {
+        fields.clear();
+        fields.append(csvField(s.surname));
+        fields.append(QString::number(s.sessions.size()));
+        fields.append(s.first().toString(u"dd.MM.yyyy"_s));
+        fields.append(s.last().toString(u"dd.MM.yyyy"_s));
+        fields.append(decimalText(double(s.seconds) / 60.0));
+        for (int i = 0; i < kLevels; ++i) {
+            if (table.level >= 0 && i != table.level)
+                continue;
+            const LevelSummary& l = s.levels[std::size_t(i)];
+            fields.append(l.worked() ? QString::number(l.best) : QString());
+            fields.append(l.worked() ? QString::number(l.latest) : QString());
+            if (levelInfo()[std::size_t(i)].withErrors) {
+                const auto e = l.errorsPer100(i);
+                fields.append(e ? decimalText(*e) : QString());
+            }
+        }
+        text += fields.join(u';') + u"\r\n"_s;
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace fingrel::report

@@ -1,0 +1,227 @@
+#include "LogReader.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace fingrel::report {
+
+QString skipReasonText(SkipReason reason) {
+    switch (reason) {
+    case SkipReason::UnknownLine: return u"непонятная строка"_s;
+    case SkipReason::BadDate: return u"неверная дата"_s;
+    case SkipReason::OrphanLine: return u"строка без заголовка записи"_s;
+    case SkipReason::RepeatedLevel: return u"уровень повторён в записи"_s;
+    case SkipReason::CutRecord: return u"оборванная строка в конце файла"_s;
+    }
+    return {};
+}
+
+int ReadResult::skippedLines() const {
+    int total = 0;
+    for (int n : skipped)
+        total += n;
+    return total;
+}
+
+namespace {
+
+int fullYear(int year, int digits) { return digits == 2 ? 2000 + year : year; }
+
+} // namespace
+
+int readDateTimeItem(const QString& line, QDateTime* when) {
+    // Day.month.year, year-month-day, or month/day/year with AM or PM.
+    static const QRegularExpression dotted(u"^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4}|\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})"_s);
+    static const QRegularExpression iso(u"^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})"_s);
+    static const QRegularExpression us(
+        u"^(\\d{1,2})/(\\d{1,2})/(\\d{4}|\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})[ \\x{00A0}\\x{202F}]?([AP]M)"_s);
+    // Anything else that starts like a date and a time is a date gone wrong.
+    static const QRegularExpression dateLike(u"^\\d{1,4}[./-]\\d{1,2}[./-]\\d{1,4} \\d{1,2}:\\d{1,2}:\\d{1,2}"_s);
+
+    // Every format starts with a digit, which no level line does.
+    if (line.isEmpty() || !line.front().isDigit())
+        return 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    qsizetype length = 0;
+    if (const auto m = dotted.match(line); m.hasMatch()) {
+        d = m.captured(1).toInt();
+        mo = m.captured(2).toInt();
+        y = fullYear(m.captured(3).toInt(), int(m.capturedLength(3)));
+        h = m.captured(4).toInt();
+        mi = m.captured(5).toInt();
+        s = m.captured(6).toInt();
+        length = m.capturedLength(0);
+    } else if (const auto m = iso.match(line); m.hasMatch()) {
+        y = m.captured(1).toInt();
+        mo = m.captured(2).toInt();
+        d = m.captured(3).toInt();
+        h = m.captured(4).toInt();
+        mi = m.captured(5).toInt();
+        s = m.captured(6).toInt();
+        length = m.capturedLength(0);
+    } else if (const auto m = us.match(line); m.hasMatch()) {
+        mo = m.captured(1).toInt();
+        d = m.captured(2).toInt();
+        y = fullYear(m.captured(3).toInt(), int(m.capturedLength(3)));
+        h = m.captured(4).toInt();
+        mi = m.captured(5).toInt();
+        s = m.captured(6).toInt();
+        if (h < 1 || h > 12)
+            return -1;
+        h = h % 12 + (m.captured(7) == u"PM"_s ? 12 : 0);
+        length = m.capturedLength(0);
+    } else {
+        return dateLike.match(line).hasMatch() ? -1 : 0;
+    }
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, s);
+    if (!date.isValid() || !time.isValid())
+        return -1;
+    if (when)
+        *when = QDateTime(date, time, Qt::UTC);
+    return int(length);
+}
+
+namespace {
+
+struct LevelLine {
+    int level = -1;
+    LevelResult result;
+};
+
+// Reads the level line item by item: the tag, the unit, the number items
+// with their captions, the unit again and " / мин;".
+class LineCursor {
+public:
+    explicit LineCursor(QStringView line) : line_(line) {}
+    bool text(QStringView expected) {
+        if (!line_.mid(pos_).startsWith(expected))
+            return false;
+        pos_ += expected.size();
+        return true;
+    }
+    // A number item: a space or a minus sign, one to five digits, a space.
+    bool number(int* value) {
+        if (pos_ >= line_.size() || (line_[pos_] != u' ' && line_[pos_] != u'-'))
+            return false;
+        const bool negative = line_[pos_] == u'-';
+        qsizetype p = pos_ + 1;
+        int digits = 0;
+        long v = 0;
+        while (p < line_.size() && line_[p] >= u'0' && line_[p] <= u'9' && digits < 6) {
+            v = v * 10 + (line_[p].unicode() - u'0');
+            ++p;
+            ++digits;
+        }
+        if (digits == 0 || digits > 5 || p >= line_.size() || line_[p] != u' ')
+            return false;
+        if (negative)
+            v = -v;
+        if (v < -32768 || v > 32767)
+            return false;
+        *value = int(v);
+        pos_ = p + 1;
+        return true;
+    }
+    bool atEnd() const { return pos_ == line_.size(); }
+
+private:
+    QStringView line_;
+    qsizetype pos_ = 0;
+};
+
+bool readLevelLine(QStringView line, LevelLine* out) {
+    if (line.size() < 8)
+        return false;
+    const auto& table = levelInfo();
+    int level = -1;
+    for (int i = 0; i < kLevels; ++i)
+        if (line.startsWith(table[std::size_t(i)].tag))
+            level = i;
+    if (level < 0)
+        return false;
+    const LevelInfo& info = table[std::size_t(level)];
+    LineCursor c(line.mid(3));
+    LevelResult r;
+    if (!c.text(u": ") || !c.text(info.unit) || !c.number(&r.count))
+        return false;
+    if (info.withErrors && (!c.text(u"ош") || !c.number(&r.errors)))
+        return false;
+    if (!c.text(u"вр") || !c.number(&r.seconds) || !c.text(u"сек, скор") || !c.number(&r.speed) ||
+        !c.text(info.unit) || !c.text(u" / мин;") || !c.atEnd())
+        return false;
+    // The trainer lists a level only once something was typed in it, and
+    // none of its counters goes below zero.
+    if (r.count <= 0 || r.errors < 0 || r.seconds < 0 || r.speed < 0)
+        return false;
+    out->level = level;
+    out->result = r;
+    return true;
+}
+
+} // namespace
+
+ReadResult readLogBytes(const QByteArray& bytes, const QString& source) {
+    ReadResult result;
+    QStringDecoder decoder("windows-1251");
+    const QString text = decoder.decode(bytes);
+
+    std::optional<SessionRecord> current;
+    auto finish = [&] {
+        if (current)
+            result.records.push_back(std::move(*current));
+        current.reset();
+    };
+
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        const bool terminated = end >= 0;
+        if (!terminated)
+            end = text.size();
+        QStringView raw = QStringView(text).mid(start, end - start);
+        start = end + 1;
+        const QString line = raw.trimmed().toString();
+
+        if (line.isEmpty()) {
+            finish();
+            continue;
+        }
+        QDateTime when;
+        const int taken = readDateTimeItem(line, &when);
+        if (taken != 0) {
+            finish();
+            if (!terminated) {
+                // The surname may have been cut with the line.
+                ++result.skipped[SkipReason::CutRecord];
+            } else if (taken < 0) {
+                ++result.skipped[SkipReason::BadDate];
+                // The level lines below belong to no one the report can name.
+                current.reset();
+            } else {
+                current.emplace();
+                current->when = when;
+                current->surname = line.mid(taken).trimmed();
+                current->source = source;
+            }
+            continue;
+        }
+        LevelLine level;
+        if (readLevelLine(line, &level)) {
+            if (!current)
+                ++result.skipped[SkipReason::OrphanLine];
+            else if (current->levels[std::size_t(level.level)])
+                ++result.skipped[SkipReason::RepeatedLevel];
+            else
+                current->levels[std::size_t(level.level)] = level.result;
+            continue;
+        }
+        ++result.skipped[terminated ? SkipReason::UnknownLine : SkipReason::CutRecord];
+    }
+    finish();
+    return result;
+}
+
+} // namespace fingrel::report

@@ -1,0 +1,97 @@
+// «Журнал класса» on a real X server: a folder of logs opens, the class table
+// shows the students, a student's chart is drawn. The screens are kept as
+// screenshots for the README.
+
+#include "ReportWindow.h"
+#include "SampleClass.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QDir>
+#include <QScreen>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace fingrel::report;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+QImage fromScreen(QWidget& window) {
+    QApplication::processEvents();
+    QTest::qWait(200); // let the X server draw what was painted
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+void keep(const QImage& image, const QString& name) {
+    const QString dir = QString::fromUtf8(REPORT_SHOTS_DIR);
+    QDir().mkpath(dir);
+    image.save(QDir(dir).filePath(name));
+}
+
+TEST(ReportOnDisplay, OpensAFolderShowsTheClassAndDrawsAStudentsChart) {
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s);
+    QTemporaryDir logs;
+    SampleClass sample;
+    sample.computers = 4;
+    sample.students = 12;
+    sample.recordsPerFile = 60;
+    sample.firstDay = QDate(2024, 9, 2);
+    sample.days = 110;
+    writeSampleClass(logs.path(), sample);
+
+    ReportWindow window;
+    window.resize(1000, 720);
+    window.move(0, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.openPaths({logs.path()});
+    window.setToday(QDate(2024, 12, 20));
+    window.setRangeChoice(ReportWindow::ThisTerm);
+
+    auto* table = window.findChild<QTableView*>(u"classTable"_s);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 12);
+    QStringList shown;
+    for (int row = 0; row < 12; ++row)
+        shown.append(table->model()->index(row, 0).data().toString());
+    EXPECT_TRUE(shown.contains(u"Алексеева"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_TRUE(table->isVisible());
+    const QImage classImage = fromScreen(window);
+    EXPECT_GT(distinctColours(classImage), 8);
+    keep(classImage, u"report-class.png"_s);
+
+    // Double-clicking a row opens the student's page.
+    const QRect cell = table->visualRect(table->model()->index(0, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    auto* tabs = window.findChild<QTabWidget*>(u"tabs"_s);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    auto* chart = window.findChild<QChartView*>(u"progress_Ру2"_s);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->isVisible());
+    EXPECT_FALSE(chart->chart()->series().isEmpty());
+    // Drawn: the chart's part of the screen holds lines, labels and points,
+    // not one flat colour.
+    const QImage studentImage = fromScreen(window);
+    const QRect onScreen(chart->mapTo(&window, QPoint(0, 0)), chart->size());
+    EXPECT_GT(distinctColours(studentImage.copy(onScreen)), 20);
+    keep(studentImage, u"report-student.png"_s);
+}
+
+} // namespace

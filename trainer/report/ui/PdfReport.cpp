@@ -1,0 +1,252 @@
+#include "PdfReport.h"
+
+#include "ReportCharts.h"
+
+#include <QChart>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace fingrel::report {
+
+namespace {
+
+// The sessions listed under a student's charts: the most recent ones.
+constexpr int kSessionsListed = 30;
+
+class PageWriter {
+public:
+    PageWriter(QPagedPaintDevice& device, QPainter& painter) : device_(device), painter_(painter) {
+        const QRect page = painter.viewport();
+        width_ = page.width();
+        height_ = page.height();
+        mm_ = device.logicalDpiX() / 25.4;
+    }
+
+    double mm() const { return mm_; }
+    int width() const { return width_; }
+    int bottom() const { return height_; }
+    int y = 0;
+
+    void newPage() {
+        device_.newPage();
+        y = 0;
+    }
+    void ensureRoom(int height) {
+        if (y + height > height_)
+            newPage();
+    }
+    // One line of text at the current height; returns its height.
+    int text(const QString& text, double points, bool bold = false, int x = 0, int w = -1) {
+        QFont font(u"DejaVu Sans"_s);
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        painter_.setFont(font);
+        const QRect box(x, y, w < 0 ? width_ - x : w, height_ - y);
+        const QRect used = painter_.boundingRect(box, Qt::TextWordWrap, text);
+        painter_.drawText(box, Qt::TextWordWrap, text);
+        return used.height();
+    }
+    void line(const QString& t, double points, bool bold = false) {
+        const int h = lineHeight(points) * std::max<qsizetype>(1, t.count(u'\n') + 1);
+        ensureRoom(h);
+        y += text(t, points, bold) + int(mm_);
+    }
+    int lineHeight(double points) {
+        QFont font(u"DejaVu Sans"_s);
+        font.setPointSizeF(points);
+        painter_.setFont(font);
+        return painter_.fontMetrics().height();
+    }
+    void chart(QChart* chart, const QRect& target) {
+        std::unique_ptr<QChart> owner(chart);
+        QGraphicsScene scene;
+        scene.addItem(owner.get());
+        // Laid out at screen size, then drawn scaled into the target.
+        const QSizeF size(800, 800.0 * target.height() / target.width());
+        owner->resize(size);
+        scene.setSceneRect(QRectF(QPointF(0, 0), size));
+        scene.render(&painter_, target, scene.sceneRect());
+        scene.removeItem(owner.get());
+    }
+    QPainter& painter() { return painter_; }
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter& painter_;
+    int width_ = 0;
+    int height_ = 0;
+    double mm_ = 1;
+};
+
+std::vector<int> levelsWorked(const ClassTable& table) {
+    std::vector<int> levels;
+    for (int i = 0; i < kLevels; ++i) {
+        if (table.level >= 0 && i != table.level)
+            continue;
+        for (const Student& s : table.students)
+            if (s.levels[std::size_t(i)].worked()) {
+                levels.push_back(i);
+                break;
+            }
+    }
+    return levels;
+}
+
+QString levelCell(const LevelSummary& l, int level) {
+    if (!l.worked())
+        return u"—"_s;
+    QString text = QString::number(l.best) + u" / "_s + QString::number(l.latest);
+    if (const auto e = l.errorsPer100(level))
+        text += u" · "_s + decimalText(*e);
+    return text;
+}
+
+void classPage(PageWriter& w, const ClassTable& table) {
+    w.line(u"Журнал класса"_s, 18, true);
+    w.line(u"Период: "_s + table.range.text() +
+               (table.level >= 0 ? u", уровень "_s + levelInfo()[std::size_t(table.level)].tag : QString()) +
+               u". Составлен "_s + QDateTime::currentDateTime().toString(u"dd.MM.yyyy HH:mm"_s) + u'.',
+           10);
+    w.line(u"В клетке уровня: лучшая / последняя скорость · ошибок на 100 знаков."_s, 8);
+
+    const std::vector<int> levels = levelsWorked(table);
+    const double mm = w.mm();
+    QList<int> widths = {int(50 * mm), int(16 * mm), int(20 * mm), int(22 * mm)};
+    QStringList header = {u"Фамилия"_s, u"Занятий"_s, u"Последнее"_s, u"Время"_s};
+    const int rest = w.width() - (widths[0] + widths[1] + widths[2] + widths[3]);
+    for (int level : levels) {
+        widths.append(rest / int(std::max<std::size_t>(1, levels.size())));
+        header.append(levelTitle(level));
+    }
+    const double points = levels.size() > 4 ? 7 : 8.5;
+    const int rowHeight = w.lineHeight(points) + int(1.5 * mm);
+    auto row = [&](const QStringList& cells, bool bold) {
+        w.ensureRoom(rowHeight);
+        int x = 0;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            w.text(cells[i], points, bold, x + int(mm), widths[i] - int(mm));
+            x += widths[i];
+        }
+        w.y += rowHeight;
+        w.painter().setPen(QPen(Qt::lightGray, 0));
+        w.painter().drawLine(0, w.y - int(mm / 2), w.width(), w.y - int(mm / 2));
+        w.painter().setPen(Qt::black);
+    };
+    row(header, true);
+    for (const Student& s : table.students) {
+        QStringList cells = {s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname,
+                             QString::number(s.sessions.size()), s.last().toString(u"dd.MM.yyyy"_s),
+                             durationText(s.seconds)};
+        for (int level : levels)
+            cells.append(levelCell(s.levels[std::size_t(level)], level));
+        row(cells, false);
+    }
+    w.y += int(3 * mm);
+    if (table.students.empty())
+        w.line(u"За этот период занятий нет."_s, 10);
+    if (!table.notPractised.isEmpty())
+        w.line(u"Не занимались в этот период: "_s + table.notPractised.join(u", "_s) + u'.', 9);
+
+    // The class overview: the spread of speeds on each level.
+    const int chartW = (w.width() - int(6 * mm)) / 2;
+    const int chartH = int(60 * mm);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i % 2 == 0) {
+            if (i > 0)
+                w.y += chartH + int(3 * mm);
+            w.ensureRoom(chartH);
+        }
+        const int x = i % 2 == 0 ? 0 : chartW + int(6 * mm);
+        w.chart(makeDistributionChart(table, levels[i]), QRect(x, w.y, chartW, chartH));
+    }
+}
+
+void studentPage(PageWriter& w, const Student& s, const ClassTable& table) {
+    w.newPage();
+    w.line(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname, 16, true);
+    w.line(u"Занятий: %1, за клавиатурой %2, с %3 по %4."_s.arg(s.sessions.size())
+               .arg(durationText(s.seconds), s.first().toString(u"dd.MM.yyyy"_s),
+                    s.last().toString(u"dd.MM.yyyy"_s)),
+           10);
+    QStringList best;
+    for (int i = 0; i < kLevels; ++i) {
+        const LevelSummary& l = s.levels[std::size_t(i)];
+        if (l.worked())
+            best.append(levelInfo()[std::size_t(i)].tag + u": "_s + levelCell(l, i));
+    }
+    if (!best.isEmpty())
+        w.line(u"Лучшая / последняя скорость · ошибок на 100 знаков: "_s + best.join(u"; "_s), 8);
+
+    const double mm = w.mm();
+    std::vector<int> levels;
+    for (int i = 0; i < kLevels; ++i)
+        if ((table.level < 0 || i == table.level) && s.levels[std::size_t(i)].worked())
+            levels.push_back(i);
+    const int chartW = (w.width() - int(6 * mm)) / 2;
+    const int chartH = int(62 * mm);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i % 2 == 0) {
+            if (i > 0)
+                w.y += chartH + int(2 * mm);
+            w.ensureRoom(chartH);
+        }
+        const int x = i % 2 == 0 ? 0 : chartW + int(6 * mm);
+        w.chart(makeProgressChart(s, levels[i]), QRect(x, w.y, chartW, chartH));
+    }
+    if (!levels.empty())
+        w.y += chartH + int(3 * mm);
+
+    const qsizetype total = qsizetype(s.sessions.size());
+    const qsizetype shown = std::min<qsizetype>(total, kSessionsListed);
+    w.line(shown == total ? u"Занятия:"_s : u"Последние %1 занятий из %2:"_s.arg(shown).arg(total), 10, true);
+    for (qsizetype i = total - shown; i < total; ++i) {
+        const SessionRecord& r = *s.sessions[std::size_t(i)];
+        w.line(r.when.toString(u"dd.MM.yyyy HH:mm"_s) + u"   "_s + sessionLevelsText(r), 8);
+    }
+}
+
+} // namespace
+
+void paintReport(QPagedPaintDevice& device, const ClassTable& table) {
+    QPainter painter(&device);
+    PageWriter w(device, painter);
+    classPage(w, table);
+    for (const Student& s : table.students)
+        studentPage(w, s, table);
+}
+
+bool writePdfReport(const QString& path, const ClassTable& table, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(u"Журнал класса"_s);
+        pdf.setCreator(u"fingrel-report"_s);
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                      QPageLayout::Millimeter));
+        paintReport(pdf, table);
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace fingrel::report
