@@ -71,7 +71,7 @@
 // time-up, result line, verdict, Caps Lock, guard, focus after key release and
 // Command2's mouse-down, and refusing to close.
 
-#include "DrillTables.h"
+#include "DrillLogic.h"
 #include "Saturating.h"
 
 #include <QSizeF>
@@ -81,9 +81,6 @@
 namespace fingrel {
 
 class DrillFrame;
-
-// Why a run stops.
-enum class StopReason { TimeUp, ResultButton };
 
 class DrillStrategy {
 public:

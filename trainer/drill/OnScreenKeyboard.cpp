@@ -24,11 +24,6 @@ QFont fontFor(const KeyFont& spec, const QFont& base) {
 
 } // namespace
 
-QColor colourFromBgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
-
 KeyButton::KeyButton(const KeySpec& spec, QWidget* parent)
     : QPushButton(spec.caption, parent), spec_(spec), back_(colourFromBgr(kKeyNormalColour)) {
     setObjectName(spec.name);

@@ -2,6 +2,7 @@
 
 #include "HelpText.h"
 #include "Resources.h"
+#include "Look.h"
 #include "TitleLogic.h"
 #include "Twips.h"
 

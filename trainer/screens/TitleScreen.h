@@ -5,6 +5,7 @@
 #include "Ports.h"
 #include "Saturating.h"
 #include "ScreenWindow.h"
+#include "Look.h"
 #include "TitleLogic.h"
 #include "TrainerState.h"
 

@@ -1,4 +1,4 @@
-#include "KeyboardDrill.h"
+#include "KeyboardTargets.h"
 #include "KeyboardLayoutModel.h"
 #include "QtPrinters.h"
 

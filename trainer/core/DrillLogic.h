@@ -4,7 +4,6 @@
 // the level's numbers, when time is up, what the result line says and which
 // verdict is given.
 
-#include "DrillStrategy.h"
 #include "DrillTables.h"
 #include "TrainerState.h"
 
@@ -14,6 +13,9 @@
 #include <vector>
 
 namespace fingrel {
+
+// Why a run stops.
+enum class StopReason { TimeUp, ResultButton };
 
 // Form-level state of a drill screen; all 0 / false when the screen is loaded.
 struct DrillFormState {
