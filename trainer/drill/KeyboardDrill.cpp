@@ -53,15 +53,15 @@ void KeyboardDrill::activate(DrillFrame& frame, QSizeF screenTwips) {
     for (QWidget* control : controls) {
         if (!control)
             continue;
-        const QSizeF own(DrillFrame::widthTwips(control), DrillFrame::heightTwips(control));
+        const QSizeF own(widthTwips(control), heightTwips(control));
         if (auto at = frameControlTopLeft(screen_, control->objectName(), screenTwips, own))
-            DrillFrame::placeTwips(control, at->x(), at->y());
+            placeTwips(control, at->x(), at->y());
     }
 
     if (QProgressBar* bar = frame.progressBar1()) {
         const ProgressBarPlace place = progressBarPlace(screen_, keyboardOrigin(screenTwips));
-        DrillFrame::resizeTwips(bar, place.width, DrillFrame::heightTwips(bar));
-        DrillFrame::placeTwips(bar, place.left, place.top);
+        resizeTwips(bar, place.width, heightTwips(bar));
+        placeTwips(bar, place.left, place.top);
     }
 }
 

@@ -352,11 +352,11 @@ TEST_F(TextScreen, DesignSizesLooksAndPlacement) {
         EXPECT_EQ(box()->palette().color(QPalette::Text), QColor(Qt::black));
         EXPECT_EQ(box()->hasFrame(), r.text1Border);
 
-        const double w2 = DrillFrame::widthTwips(target);
-        const double h2 = DrillFrame::heightTwips(target);
+        const double w2 = widthTwips(target);
+        const double h2 = heightTwips(target);
         EXPECT_EQ(target->pos(), QPoint(twipsToPixels((screen.width() - w2) / 2),
                                         twipsToPixels((screen.height() - h2) * 0.4)));
-        const double w1 = DrillFrame::widthTwips(box());
+        const double w1 = widthTwips(box());
         EXPECT_EQ(box()->pos(),
                   QPoint(twipsToPixels((screen.width() - w1) * 0.5), twipsToPixels(screen.height() * 0.5)));
         EXPECT_TRUE(box()->text().isEmpty());
