@@ -112,21 +112,4 @@ Int16 replaceZeroedCode(const DrillLevelRow& row, Int16 keyCode) {
     return std::find(codes.begin(), codes.end(), keyCode) != codes.end() ? Int16{0} : keyCode;
 }
 
-bool isControlKey(Int16 keyCode) {
-    switch (keyCode) {
-    case 8:
-    case 13:
-    case 17:
-    case 18:
-    case 37:
-    case 38:
-    case 39:
-    case 40:
-    case 46:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace fingrel

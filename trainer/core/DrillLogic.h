@@ -6,6 +6,7 @@
 
 #include "DrillTables.h"
 #include "TrainerState.h"
+#include "VirtualKeys.h"
 
 #include <QLocale>
 #include <QString>
@@ -87,13 +88,5 @@ CapsOutcome capsLockPressed(const DrillLevelRow& row, Int16& capsPresses);
 
 // The codes of the level's row become 0.
 Int16 replaceZeroedCode(const DrillLevelRow& row, Int16 keyCode);
-
-// Enter, Ctrl, Alt, Backspace, Delete and the arrows.
-bool isControlKey(Int16 keyCode);
-
-constexpr Int16 kKeyCapsLock = 20;
-constexpr Int16 kKeyLeftWindows = 91;
-constexpr Int16 kKeyRightWindows = 92;
-constexpr Int16 kKeyContextMenu = 93;
 
 } // namespace fingrel

@@ -1,5 +1,7 @@
 #include "DrillTables.h"
 
+#include "VirtualKeys.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +21,7 @@ const std::array<DrillLevelRow, kLevelCount>& rows() {
     const QString releaseCaps = u"Отключите клавишу Caps Lock!"_s;
     const QPoint high(600, 100);
     const QPoint low(600, 400);
-    const std::vector<Int16> numLock = {144};
+    const std::vector<Int16> numLock = {VkNumLock};
     const std::vector<Int16> none = {};
 
     static const std::array<DrillLevelRow, kLevelCount> table = {{
@@ -61,7 +63,7 @@ const std::array<DrillLevelRow, kLevelCount>& rows() {
         {LevelId::En2,
          2,
          {u"Анг2"_s, InputControl::Command26, chars, pressCaps, u"Ан2"_s, true, kFormColour, 36},
-         {{144, 191}, CapsSound::ErrorCue, true, false, low, 10, true, true},
+         {{VkNumLock, VkOem2}, CapsSound::ErrorCue, true, false, low, 10, true, true},
          {ProgressMaxAt::Activation, TimeUpRule::Exactly, 40, 40, 40, 40,
           u"English, 2 уровень, к-во знаков "_s, u"English, 2 уровень, к-во знаков "_s, TimeShownIn::Seconds,
           u" зн/мин"_s, true, true, false, false, false}},

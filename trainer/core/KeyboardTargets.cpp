@@ -1,6 +1,8 @@
 #include "KeyboardTargets.h"
 
 #include "Cp1251.h"
+#include "TargetDraw.h"
+#include "VirtualKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,16 +45,16 @@ int targetCodeFromDraw(KeyboardScreen screen, double r) {
 
 Int16 drawTargetCode(KeyboardScreen screen, Int16 previous, RandomPort& random, const ClockPort& clock) {
     random.seed(timeOfDaySeed(clock));
-    for (int attempt = 0; attempt < kMaxKeyTargetDraws; ++attempt) {
-        const int code = targetCodeFromDraw(screen, random.next());
-        if (code != previous && isAdmittedTarget(screen, code))
-            return static_cast<Int16>(code);
-    }
-    // The generator is stuck: take the next admitted code after the previous
+    // A stuck generator gives way to the next admitted code after the previous
     // one, which still never repeats it.
-    const auto& codes = admittedTargets(screen);
-    const auto next = std::upper_bound(codes.begin(), codes.end(), previous);
-    return next == codes.end() ? codes.front() : *next;
+    const TargetDraw draw{
+        .maxDraws = kMaxKeyTargetDraws,
+        .first = 0,
+        .last = 255,
+        .formula = [screen](double r) { return targetCodeFromDraw(screen, r); },
+        .acceptable = [screen, previous](int code) { return code != previous && isAdmittedTarget(screen, code); },
+    };
+    return static_cast<Int16>(drawTarget(random, draw, previous).value_or(admittedTargets(screen).front()));
 }
 
 QString targetTextOf(Int16 code) {
@@ -81,20 +83,7 @@ CheckOutcome countCharacter(Int16 charCode, Int16 targetCode, LevelStats& stats,
 }
 
 bool isEnglishErrorKey(Int16 keyCode) {
-    switch (keyCode) {
-    case 8:  // Backspace
-    case 13: // Enter
-    case 17: // Ctrl
-    case 18: // Alt
-    case 37: // the arrows
-    case 38:
-    case 39:
-    case 40:
-    case 46: // Delete
-        return true;
-    default:
-        return false;
-    }
+    return isControlKey(keyCode);
 }
 
 bool countEnglishErrorKey(Int16 keyCode, LevelStats& en1, SoundPort& sound) {

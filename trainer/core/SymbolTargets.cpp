@@ -1,6 +1,7 @@
 #include "SymbolTargets.h"
 
-#include <cmath>
+#include "KeyboardTargets.h"
+#include "TargetDraw.h"
 
 namespace fingrel {
 
@@ -8,43 +9,35 @@ SymbolSet symbolSetFor(LevelId level) {
     return level == LevelId::En2 ? SymbolSet::English : SymbolSet::Russian;
 }
 
+namespace {
+
+// Level 2 shows the characters level 1 does, drawn by the same formula.
+KeyboardScreen sameTargetsAs(SymbolSet set) {
+    return set == SymbolSet::English ? KeyboardScreen::En1 : KeyboardScreen::Ru1;
+}
+
+} // namespace
+
 bool isAdmittedSymbol(SymbolSet set, int code) {
-    switch (code) {
-    case 34: // "
-    case 44: // ,
-    case 46: // .
-    case 58: // :
-    case 59: // ;
-        return true;
-    default:
-        break;
-    }
-    if (set == SymbolSet::Russian)
-        return code >= 224 && code <= 255; // а to я, without ё
-    return code >= 97 && code <= 122;      // a to z
+    return isAdmittedTarget(sameTargetsAs(set), code);
 }
 
 int symbolFormula(SymbolSet set, double r) {
-    if (set == SymbolSet::Russian)
-        return static_cast<int>(std::floor(r * 223 + 33));
-    return static_cast<int>(std::floor(r * 89)) + 34;
+    return targetCodeFromDraw(sameTargetsAs(set), r);
 }
 
 std::uint8_t drawSymbol(SymbolSet set, RandomPort& random, Int16 previousTargetCode) {
-    auto acceptable = [&](int code) { return code != previousTargetCode && isAdmittedSymbol(set, code); };
-    int code = 0;
-    for (int attempt = 0; attempt < kMaxSymbolDraws; ++attempt) {
-        code = symbolFormula(set, random.next());
-        if (acceptable(code))
-            return static_cast<std::uint8_t>(code);
-    }
-    // Walk on from the last draw to the next code the screen admits.
-    for (int step = 1; step <= 256; ++step) {
-        const int candidate = (((code + step) % 256) + 256) % 256;
-        if (acceptable(candidate))
-            return static_cast<std::uint8_t>(candidate);
-    }
-    return 0; // not reached: every set admits more than one code
+    // A stuck source gives way to the next admitted code after its last draw.
+    const TargetDraw draw{
+        .maxDraws = kMaxSymbolDraws,
+        .first = 0,
+        .last = 255,
+        .formula = [set](double r) { return symbolFormula(set, r); },
+        .acceptable = [set, previousTargetCode](int code) {
+            return code != previousTargetCode && isAdmittedSymbol(set, code);
+        },
+    };
+    return static_cast<std::uint8_t>(drawTarget(random, draw).value_or(0));
 }
 
 } // namespace fingrel

@@ -343,7 +343,7 @@ void DrillFrame::keyDown(Int16 keyCode) {
     if (level_ == LevelId::Ru1 || level_ == LevelId::Ru2)
         focusInput();
 
-    if (code == kKeyCapsLock) {
+    if (code == VkCapital) {
         const CapsOutcome caps = capsLockPressed(row_, form_.capsPresses);
         if (caps.showMessage) {
             Label1->show();
@@ -358,7 +358,7 @@ void DrillFrame::keyDown(Int16 keyCode) {
             ports_.sound.playCue(u"click2"_s);
         }
     }
-    if (code == kKeyLeftWindows || code == kKeyRightWindows)
+    if (code == VkLWin || code == VkRWin)
         runWindowsKeyGuard();
     if (row_.keys.errorsForControlKeys && isControlKey(code)) {
         ports_.sound.playCue(u"error"_s);
@@ -379,7 +379,7 @@ void DrillFrame::keyPress(std::uint8_t charCode) {
 
 void DrillFrame::keyUp(Int16 keyCode, bool fromText1) {
     focusInput();
-    if (fromText1 && row_.keys.guardOnContextMenuKeyUp && keyCode == kKeyContextMenu)
+    if (fromText1 && row_.keys.guardOnContextMenuKeyUp && keyCode == VkApps)
         runWindowsKeyGuard();
 }
 
