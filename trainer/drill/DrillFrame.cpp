@@ -125,10 +125,10 @@ void DrillFrame::buildCommonControls() {
     Timer1->setObjectName(u"Timer1"_s);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(u"Timer2"_s);
-    connect(Timer1, &QTimer::timeout, this, &DrillFrame::guardTick);
-    connect(Timer2, &QTimer::timeout, this, &DrillFrame::clockTick);
-    connect(Command22, &QPushButton::clicked, this, &DrillFrame::startAction);
-    connect(Command1, &QPushButton::clicked, this, &DrillFrame::resultButton);
+    connect(Timer1, &QTimer::timeout, this, &DrillFrame::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &DrillFrame::Timer2_Timer);
+    connect(Command22, &QPushButton::clicked, this, &DrillFrame::Command22_Click);
+    connect(Command1, &QPushButton::clicked, this, &DrillFrame::Command1_Click);
 
     // Pasted text that Windows-1251 cannot hold never gets into the boxes.
     Text1 = new QLineEdit(this);
@@ -235,7 +235,7 @@ void DrillFrame::focusInput() {
         input->setFocus(Qt::OtherFocusReason);
 }
 
-void DrillFrame::startAction() {
+void DrillFrame::Command22_Click() {
     form_.guardTicks = 0;
     form_.guardDone = false;
     runClock();
@@ -247,7 +247,7 @@ void DrillFrame::startAction() {
         setProgressMaximum();
 }
 
-void DrillFrame::clockTick() {
+void DrillFrame::Timer2_Timer() {
     const TickOutcome tick = fingrel::clockTick(row_, stats(), form_.clockTicks, form_.typingStarted);
     QPalette p = Label1->palette();
     p.setColor(QPalette::Window, colourFromBgr(tick.blinkRed ? kRed : kYellow));
@@ -289,7 +289,7 @@ void DrillFrame::timeUp() {
     Command22->show();
 }
 
-void DrillFrame::resultButton() {
+void DrillFrame::Command1_Click() {
     if (row_.clock.resultSetsGuardDone)
         form_.guardDone = true;
     if (row_.levelNumber > 1)
@@ -328,7 +328,7 @@ void DrillFrame::applyVerdict(StopReason reason) {
     }
 }
 
-void DrillFrame::guardTick() {
+void DrillFrame::Timer1_Timer() {
     guard_->tick();
 }
 
@@ -412,7 +412,7 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
         if (*code == 13) {
             // Enter in the answer box presses the default button, Пуск.
             if (Command22->isVisible() && Command22->isEnabled())
-                startAction();
+                Command22_Click();
             return true;
         }
         if (*code < 32)

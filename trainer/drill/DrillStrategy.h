@@ -22,7 +22,7 @@
 //   LevelStats), frame.form() (typingStarted, guardTicks, guardDone, keyCodeDown...).
 // - the ports: frame.ports() (sound, layout, pointer, pump, screen, clock, random...).
 // - the program: frame.navigator().
-// - frame actions: frame.startAction() (the whole Command22 click: a drill that
+// - frame actions: frame.Command22_Click() (the whole Command22 click: a drill that
 //   "runs the start button's action" calls this), frame.runClock() (Timer2 at
 //   1000 ms, e.g. for f4), frame.focusInput(), frame.runWindowsKeyGuard(),
 //   frame.routeKeys(widget) for a control of its own that can take the focus,

@@ -47,7 +47,7 @@ void SymbolDrill::keyPress(DrillFrame& frame, std::uint8_t charCode) {
     }
     if (right) {
         increment(stats.count);
-        frame.startAction();
+        frame.Command22_Click();
     } else {
         frame.ports().sound.playCue(u"error"_s);
         increment(stats.errors);

@@ -69,7 +69,7 @@ void TextDrill::createControls(DrillFrame& frame) {
     text1->clear();
 
     QObject::connect(text1, &QLineEdit::textChanged, text1,
-                     [this, &frame](const QString& text) { text1Changed(frame, text); });
+                     [this, &frame](const QString& text) { Text1_Change(frame, text); });
 }
 
 void TextDrill::F2(DrillFrame& frame) {
@@ -87,10 +87,10 @@ void TextDrill::keyPress(DrillFrame& frame, std::uint8_t charCode) {
 
 void TextDrill::stop(DrillFrame& frame, StopReason reason) {
     (void)reason;
-    frame.text1()->setText(QString()); // setText, not clear(): see text1Changed
+    frame.text1()->setText(QString()); // setText, not clear(): see Text1_Change
 }
 
-void TextDrill::text1Changed(DrillFrame& frame, const QString& text) {
+void TextDrill::Text1_Change(DrillFrame& frame, const QString& text) {
     if (!textMatches(text, target_.targetText, acceptedFormsFor(level_)))
         return;
 
@@ -103,7 +103,7 @@ void TextDrill::text1Changed(DrillFrame& frame, const QString& text) {
     // also starts the clock of a run that had ended; the others only show the
     // next target.
     if (level_ == LevelId::Ru3)
-        frame.startAction();
+        frame.Command22_Click();
     else
         F2(frame);
     increment(frame.stats().count);

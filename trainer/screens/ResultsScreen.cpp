@@ -120,12 +120,12 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
 
-    connect(В_начало, &QPushButton::clicked, this, &ResultsScreen::toTitleClicked);
-    connect(Выход, &QPushButton::clicked, this, &ResultsScreen::exitClicked);
-    connect(Да, &QPushButton::clicked, this, &ResultsScreen::yesClicked);
-    connect(Нет, &QPushButton::clicked, this, &ResultsScreen::noClicked);
-    connect(ОК, &QPushButton::clicked, this, &ResultsScreen::okClicked);
-    connect(Timer1, &QTimer::timeout, this, &ResultsScreen::timer1Tick);
+    connect(В_начало, &QPushButton::clicked, this, &ResultsScreen::В_начало_Click);
+    connect(Выход, &QPushButton::clicked, this, &ResultsScreen::Выход_Click);
+    connect(Да, &QPushButton::clicked, this, &ResultsScreen::Да_Click);
+    connect(Нет, &QPushButton::clicked, this, &ResultsScreen::Нет_Click);
+    connect(ОК, &QPushButton::clicked, this, &ResultsScreen::ОК_Click);
+    connect(Timer1, &QTimer::timeout, this, &ResultsScreen::Timer1_Timer);
 }
 
 QLabel* ResultsScreen::levelLabel(LevelId level) const {
@@ -219,7 +219,7 @@ void ResultsScreen::lockWithMessage(const QString& message) {
     В_начало->setEnabled(false);
 }
 
-void ResultsScreen::toTitleClicked() {
+void ResultsScreen::В_начало_Click() {
     ports_.sound.playCue(u"click2"_s);
     navigator_.focusTitleMinutes();
     navigator_.showTitle();
@@ -229,7 +229,7 @@ void ResultsScreen::toTitleClicked() {
     increment(state_.returnsToTitle);
 }
 
-void ResultsScreen::exitClicked() {
+void ResultsScreen::Выход_Click() {
     // A log that cannot be written must not keep the student from leaving.
     writtenLog_ =
         appendToFirstWritableLog(logPaths_, logRecord(state_, ports_.clock.now(), QLocale::system()));
@@ -241,7 +241,7 @@ void ResultsScreen::exitClicked() {
     Нет->show();
 }
 
-void ResultsScreen::yesClicked() {
+void ResultsScreen::Да_Click() {
     ports_.sound.playCue(u"click2"_s);
     Хотите->setText(u"Вставьте в принтер лист А5 и подтвердите печать"_s);
     Хотите->adjustSize();
@@ -249,18 +249,18 @@ void ResultsScreen::yesClicked() {
     ОК->show();
 }
 
-void ResultsScreen::okClicked() {
+void ResultsScreen::ОК_Click() {
     printResults(ports_.printer, printoutLines(state_, ports_.clock.now(), QLocale::system()));
     ports_.printer.finish();
     ports_.program.end();
 }
 
-void ResultsScreen::noClicked() {
+void ResultsScreen::Нет_Click() {
     ports_.sound.playCue(u"спасибо"_s);
     Timer1->start(1000);
 }
 
-void ResultsScreen::timer1Tick() {
+void ResultsScreen::Timer1_Timer() {
     increment(timerTicks_);
     if (timerTicks_ == 3) {
         Timer1->stop();

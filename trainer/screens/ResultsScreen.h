@@ -39,12 +39,12 @@ public:
     void lockWithMessage(const QString& message) override;
 
     // Click handlers and the end timer (also called directly by tests).
-    void toTitleClicked();
-    void exitClicked();    // Выход: log, then the print question
-    void yesClicked();     // Да
-    void noClicked();      // Нет
-    void okClicked();      // ОК: print, end
-    void timer1Tick();
+    void В_начало_Click();
+    void Выход_Click(); // log, then the print question
+    void Да_Click();
+    void Нет_Click();
+    void ОК_Click(); // print, end
+    void Timer1_Timer();
 
     QLabel* levelLabel(LevelId level) const;
     // Where the log goes: the first of these that can be written.

@@ -285,14 +285,14 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event) {
 bool TitleScreen::surnameKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
-    keyCodeDown = saturate16(virtualKeyCode(*key));
-    state_.lastKeyCode = keyCodeDown;
+    keyCodeDown_ = saturate16(virtualKeyCode(*key));
+    state_.lastKeyCode = keyCodeDown_;
 
     const std::optional<std::uint8_t> code = charCode1251(*key);
     if (!code || *code == 127) // Delete types nothing
         return !key->text().isEmpty() && key->text() != u"\x7f"_s;
     const FilterResult result =
-        applyKeyFilter(FilterScreen::Title, *code, keyCodeDown, state_, ports_.layout);
+        applyKeyFilter(FilterScreen::Title, *code, keyCodeDown_, state_, ports_.layout);
     if (result.charCode == 0)
         return true;
     if (result.charCode < 32 && result.charCode == *code)
