@@ -59,7 +59,7 @@ constexpr std::uint32_t kYellow = 0x0000FFFF;
 
 DrillFrame::DrillFrame(LevelId level, std::unique_ptr<DrillStrategy> strategy, TrainerState& state,
                        Ports ports, Navigator& navigator, QWidget* parent)
-    : ScreenWindow(drillRow(level).screen.screenName, parent), level_(level), row_(drillRow(level)),
+    : ScreenWindow(levelInfo(level).screenName, parent), level_(level), row_(drillRow(level)),
       strategy_(std::move(strategy)), state_(state), ports_(ports), navigator_(navigator) {
     buildCommonControls();
     guard_ = std::make_unique<WindowsKeyGuard>(row_.keys, state_, ports_, form_, *Timer1);
@@ -110,7 +110,7 @@ void DrillFrame::buildCommonControls() {
         if (levelsOneTwo || !l.levelsOneTwoOnly)
             this->*l.control = makeLabel(this, l.spec);
     }
-    if (row_.levelNumber == 1)
+    if (row_.screen.layout == FrameLayout::Keyboard)
         Command2->hide();
     Command2->installEventFilter(this);
     Label1->hide();
@@ -187,7 +187,7 @@ void DrillFrame::placeCommon() {
             placeTwips(c, -2000, pixelsToTwips(c->y()));
     }
     placeTwips(Label1, (W - w(Label1)) / 2, H * 0.15);
-    if (row_.levelNumber == 1)
+    if (row_.screen.layout == FrameLayout::Keyboard)
         return; // the keyboard drill places the rest around its keyboard
 
     placeTwips(Command22, (W - w(Command22)) / 2, (H - h(Command22)) * 0.15);
@@ -198,7 +198,7 @@ void DrillFrame::placeCommon() {
     placeTwips(Label9, (W - w(Label9)) * 0.5, (H - h(Label9)) * 0.76);
     const double barLeft = pixelsToTwips(Label11->x());
     const double barWidth = std::max(0.0, pixelsToTwips(Command1->x()) - barLeft);
-    if (row_.levelNumber == 2) {
+    if (row_.screen.layout == FrameLayout::SymbolBelow) {
         placeTwips(Command2, (W - w(Command2)) / 2, (H - h(Command2)) / 2);
         placeTwips(Label13, (W - w(Label13)) * 0.75, (H - h(Label13)) * 0.8);
         placeTwips(Label10, (W - w(Label10)) * 0.73, (H - h(Label10)) * 0.76);
@@ -270,18 +270,18 @@ void DrillFrame::Timer2_Timer() {
 }
 
 void DrillFrame::timeUp() {
-    if (row_.levelNumber > 1)
+    if (row_.screen.layout != FrameLayout::Keyboard)
         Command2->setText(QString());
     strategy_->stop(*this, StopReason::TimeUp);
     navigator_.showResults();
-    if (level_ == LevelId::Ru1)
+    if (row_.clock.timeUpEndsPlan)
         Command1->setEnabled(true);
     form_.typingStarted = false;
     applyVerdict(StopReason::TimeUp);
     increment(stats().finishedRuns);
     stopClock();
     writeResultLine(StopReason::TimeUp);
-    if (level_ == LevelId::Ru1) {
+    if (row_.clock.timeUpEndsPlan) {
         Command1->show();
         navigator_.clearTitleMinutes();
         stats().plannedMinutes = 0;
@@ -292,7 +292,7 @@ void DrillFrame::timeUp() {
 void DrillFrame::Command1_Click() {
     if (row_.clock.resultSetsGuardDone)
         form_.guardDone = true;
-    if (row_.levelNumber > 1)
+    if (row_.screen.layout != FrameLayout::Keyboard)
         Command2->setText(QString());
     strategy_->stop(*this, StopReason::ResultButton);
     if (row_.clock.cueBeforeResults)
@@ -340,7 +340,7 @@ void DrillFrame::keyDown(Int16 keyCode) {
     const Int16 code = replaceZeroedCode(row_, keyCode);
     state_.lastKeyCode = code;
     form_.keyCodeDown = code;
-    if (level_ == LevelId::Ru1 || level_ == LevelId::Ru2)
+    if (row_.keys.refocusOnKeyDown)
         focusInput();
 
     if (code == VkCapital) {
@@ -393,7 +393,7 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
     }
     if (!isInput) {
         // Анг1's spare box hands the keys back to the input control.
-        if (level_ == LevelId::En1 && watched == Text1) {
+        if (row_.keys.spareBoxReturnsKeys && watched == Text1) {
             focusInput();
             return true;
         }

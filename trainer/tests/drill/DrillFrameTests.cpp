@@ -587,7 +587,7 @@ TEST_F(DrillFrameTest, ClosingIsRefusedExceptOnEn1BeforeItsGuardRan) {
 TEST_F(DrillFrameTest, EveryScreenCarriesItsNameAndCommonControls) {
     for (LevelId level : kAllLevels) {
         DrillFrame& f = make(level);
-        const bool levelsOneTwo = drillRow(level).levelNumber <= 2;
+        const bool levelsOneTwo = levelInfo(level).levelNumber <= 2;
         EXPECT_EQ(f.objectName(), levelInfo(level).screenName);
         for (const char* name : {"Command22", "Command1", "Command2", "Label1", "Label8", "Label9", "Label11",
                                  "Label12", "ProgressBar1", "Timer1", "Timer2", "Text1"})
