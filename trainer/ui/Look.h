@@ -37,22 +37,22 @@ void setLabelBack(QLabel* label, const QColor& colour, bool opaque);
 void setGraphicalBack(QPushButton* button, const QColor& colour);
 
 struct ButtonSpec {
-    QString name;                        // objectName
-    QString caption;
-    QSizeF sizeTwips;                    // empty: the button's own size
-    std::optional<QFont> font;
-    std::optional<std::uint32_t> back;   // face colour (0x00BBGGRR), black caption
+    QString name{};                      // objectName
+    QString caption{};
+    QSizeF sizeTwips{};                  // empty: the button's own size
+    std::optional<QFont> font{};
+    std::optional<std::uint32_t> back{}; // face colour (0x00BBGGRR), black caption
     bool graphical = false;              // the back colour as a flat graphical button
     bool takesFocus = true;              // false: a click leaves the focus where it is
 };
 QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
 
 struct LabelSpec {
-    QString name; // objectName
-    QString caption;
-    std::optional<QFont> font;
-    std::optional<std::uint32_t> fore;
-    std::optional<std::uint32_t> back; // kept in the palette; filled only when opaque
+    QString name{}; // objectName
+    QString caption{};
+    std::optional<QFont> font{};
+    std::optional<std::uint32_t> fore{};
+    std::optional<std::uint32_t> back{}; // kept in the palette; filled only when opaque
     bool opaque = false;
     Qt::Alignment alignment = Qt::AlignCenter;
     bool fitCaption = true; // sized to its caption at once
