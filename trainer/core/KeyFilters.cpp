@@ -147,8 +147,7 @@ bool isUsPunctuationOnItsKey(std::uint8_t c, Int16 key) {
 
 // Drop rule of the English screens: the digit row, = - / and backslash keys.
 bool isKeyDroppedOnEnglishScreens(Int16 key) {
-    return isDigitKey(key) || key == VkOemPlus || key == VkOemMinus || key == VkOem2 ||
-           key == VkOem5;
+    return isDigitKey(key) || key == VkOemPlus || key == VkOemMinus || key == VkOem2 || key == VkOem5;
 }
 
 // Map-to-Russian rule of the level-1 and level-2 screens; Рус5 uses it without

@@ -52,7 +52,8 @@ Int16 drawTargetCode(KeyboardScreen screen, Int16 previous, RandomPort& random, 
         .first = 0,
         .last = 255,
         .formula = [screen](double r) { return targetCodeFromDraw(screen, r); },
-        .acceptable = [screen, previous](int code) { return code != previous && isAdmittedTarget(screen, code); },
+        .acceptable = [screen,
+                       previous](int code) { return code != previous && isAdmittedTarget(screen, code); },
     };
     return static_cast<Int16>(drawTarget(random, draw, previous).value_or(admittedTargets(screen).front()));
 }

@@ -33,9 +33,8 @@ std::uint8_t drawSymbol(SymbolSet set, RandomPort& random, Int16 previousTargetC
         .first = 0,
         .last = 255,
         .formula = [set](double r) { return symbolFormula(set, r); },
-        .acceptable = [set, previousTargetCode](int code) {
-            return code != previousTargetCode && isAdmittedSymbol(set, code);
-        },
+        .acceptable = [set, previousTargetCode](
+                          int code) { return code != previousTargetCode && isAdmittedSymbol(set, code); },
     };
     return static_cast<std::uint8_t>(drawTarget(random, draw).value_or(0));
 }

@@ -2,8 +2,8 @@
 
 #include "KeyFilters.h"
 #include "KeyInput.h"
-#include "Resources.h"
 #include "Look.h"
+#include "Resources.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -81,13 +81,25 @@ void DrillFrame::buildCommonControls() {
         QPushButton* DrillFrame::*control;
         ButtonSpec spec;
     } buttons[] = {
-        {&DrillFrame::Command22, {.name = u"Command22"_s, .caption = u"Пуск"_s, .sizeTwips = {1935, 735},
-                                  .back = 0x008080FF, .takesFocus = false}},
-        {&DrillFrame::Command1, {.name = u"Command1"_s, .caption = u"Результат"_s, .sizeTwips = {2175, 735},
-                                 .font = screenFont(0, true), .back = kYellow, .takesFocus = false}},
-        {&DrillFrame::Command2, {.name = u"Command2"_s, .sizeTwips = {1935, 1455},
-                                 .font = screenFont(row_.screen.targetFontPoints), .back = 0x00FF80FF,
-                                 .takesFocus = false}},
+        {&DrillFrame::Command22,
+         {.name = u"Command22"_s,
+          .caption = u"Пуск"_s,
+          .sizeTwips = {1935, 735},
+          .back = 0x008080FF,
+          .takesFocus = false}},
+        {&DrillFrame::Command1,
+         {.name = u"Command1"_s,
+          .caption = u"Результат"_s,
+          .sizeTwips = {2175, 735},
+          .font = screenFont(0, true),
+          .back = kYellow,
+          .takesFocus = false}},
+        {&DrillFrame::Command2,
+         {.name = u"Command2"_s,
+          .sizeTwips = {1935, 1455},
+          .font = screenFont(row_.screen.targetFontPoints),
+          .back = 0x00FF80FF,
+          .takesFocus = false}},
     };
     for (const auto& b : buttons)
         this->*b.control = makeButton(this, b.spec);
@@ -98,9 +110,13 @@ void DrillFrame::buildCommonControls() {
         LabelSpec spec;
         bool levelsOneTwoOnly;
     } labels[] = {
-        {&DrillFrame::Label1, {.name = u"Label1"_s, .caption = row_.screen.capsMessage, .opaque = true}, false},
+        {&DrillFrame::Label1,
+         {.name = u"Label1"_s, .caption = row_.screen.capsMessage, .opaque = true},
+         false},
         {&DrillFrame::Label11, {.name = u"Label11"_s, .caption = u"время, сек"_s, .fore = kBlue}, false},
-        {&DrillFrame::Label12, {.name = u"Label12"_s, .caption = row_.screen.unitCaption, .fore = kBlue}, false},
+        {&DrillFrame::Label12,
+         {.name = u"Label12"_s, .caption = row_.screen.unitCaption, .fore = kBlue},
+         false},
         {&DrillFrame::Label8, {.name = u"Label8"_s}, false},
         {&DrillFrame::Label9, {.name = u"Label9"_s}, false},
         {&DrillFrame::Label13, {.name = u"Label13"_s, .caption = u"к-во ошибок"_s, .fore = kBlue}, true},
@@ -182,8 +198,8 @@ void DrillFrame::placeCommon() {
     auto h = [](const QWidget* c) { return heightTwips(c); };
 
     if (row_.screen.input == InputControl::Command26) {
-        for (QWidget* c : {static_cast<QWidget*>(Command26), static_cast<QWidget*>(Text1),
-                           static_cast<QWidget*>(Text2)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(Command26), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)})
             placeTwips(c, -2000, pixelsToTwips(c->y()));
     }
     placeTwips(Label1, (W - w(Label1)) / 2, H * 0.15);

@@ -78,10 +78,10 @@ public:
 
     // --- event handlers (also called directly by tests) -------------------
 
-    void Command22_Click(); // Пуск: guard counters, clock, first target, hide Пуск
-    void Command1_Click();  // Результат
-    void Timer2_Timer();    // the one-second clock
-    void Timer1_Timer();    // the Windows-key guard's tick
+    void Command22_Click();    // Пуск: guard counters, clock, first target, hide Пуск
+    void Command1_Click();     // Результат
+    void Timer2_Timer();       // the one-second clock
+    void Timer1_Timer();       // the Windows-key guard's tick
     void runWindowsKeyGuard(); // never re-entered while it runs
     // Key down on the input control (common part, then the strategy's extra).
     void keyDown(Int16 keyCode);

@@ -11,7 +11,6 @@ namespace fingrel {
 
 namespace {
 
-
 // Linux input key codes (an X11 key code is this plus 8) of the keys whose
 // virtual-key code does not depend on Num Lock, indexed by that code.
 constexpr std::array<int, 128> kEvdevToVk = [] {

@@ -58,8 +58,11 @@ HelpScreen::HelpScreen(TrainerState& state, Ports ports, Navigator& navigator, Q
     Label1->setFont(body);
     setColours(Label1, kTextBack, kTextFore);
 
-    Command1 = makeButton(this, {.name = u"Command1"_s, .caption = u"В начало"_s, .font = screenFont(13.5),
-                                 .back = kButtonBack, .graphical = true});
+    Command1 = makeButton(this, {.name = u"Command1"_s,
+                                 .caption = u"В начало"_s,
+                                 .font = screenFont(13.5),
+                                 .back = kButtonBack,
+                                 .graphical = true});
     connect(Command1, &QPushButton::clicked, this, &HelpScreen::Command1_Click);
 }
 

@@ -1,8 +1,8 @@
 #include "ResultsScreen.h"
 
+#include "Look.h"
 #include "Resources.h"
 #include "ResultsRecord.h"
-#include "Look.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -48,7 +48,8 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     } labels[] = {
         {&ResultsScreen::Label1,
          {.name = u"Label1"_s, .font = screenFont(16.5), .fore = kNavy, .back = 0x00FF80FF}},
-        {&ResultsScreen::Label2, {.name = u"Label2"_s, .caption = u"Результаты работы"_s, .font = screenFont(13.5)}},
+        {&ResultsScreen::Label2,
+         {.name = u"Label2"_s, .caption = u"Результаты работы"_s, .font = screenFont(13.5)}},
     };
     for (const auto& l : labels)
         this->*l.control = makeLabel(this, l.spec);
@@ -57,8 +58,8 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
 
     double top = 2000;
     for (LevelId level : kAllLevels) {
-        QLabel* label =
-            makeLabel(this, {.name = levelInfo(level).resultsLabel, .font = screenFont(12, true), .fore = kNavy});
+        QLabel* label = makeLabel(
+            this, {.name = levelInfo(level).resultsLabel, .font = screenFont(12, true), .fore = kNavy});
         setTopTwips(label, level == LevelId::En3 ? kLevelLabelDesignTop : top);
         top += 500;
         levelLabels_.insert(levelIndex(level), label);
@@ -82,8 +83,12 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
         this->*i.control = image;
     }
 
-    Хотите = makeLabel(this, {.name = u"Хотите"_s, .caption = u"Хотите напечатать результаты?"_s,
-                              .font = screenFont(13.5), .fore = 0x00000000, .back = 0x0080FFFF, .opaque = true});
+    Хотите = makeLabel(this, {.name = u"Хотите"_s,
+                              .caption = u"Хотите напечатать результаты?"_s,
+                              .font = screenFont(13.5),
+                              .fore = 0x00000000,
+                              .back = 0x0080FFFF,
+                              .opaque = true});
     Хотите->hide();
 
     const QSizeF buttonSize{1935, 615};
@@ -93,20 +98,38 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
         bool shown;
     } buttons[] = {
         {&ResultsScreen::Да,
-         {.name = u"Да"_s, .caption = u"Да"_s, .sizeTwips = buttonSize, .font = screenFont(12, true), .back = 0x000080FF},
+         {.name = u"Да"_s,
+          .caption = u"Да"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(12, true),
+          .back = 0x000080FF},
          false},
         {&ResultsScreen::Нет,
-         {.name = u"Нет"_s, .caption = u"Нет"_s, .sizeTwips = buttonSize, .font = screenFont(12, true), .back = 0x0000FFFF},
+         {.name = u"Нет"_s,
+          .caption = u"Нет"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(12, true),
+          .back = 0x0000FFFF},
          false},
         {&ResultsScreen::ОК,
-         {.name = u"ОК"_s, .caption = u"ОК"_s, .sizeTwips = buttonSize, .font = screenFont(12, true), .back = 0x008080FF},
+         {.name = u"ОК"_s,
+          .caption = u"ОК"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(12, true),
+          .back = 0x008080FF},
          false},
         {&ResultsScreen::В_начало,
-         {.name = u"В_начало"_s, .caption = u"В начало"_s, .sizeTwips = buttonSize, .font = screenFont(13.5),
+         {.name = u"В_начало"_s,
+          .caption = u"В начало"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(13.5),
           .back = 0x0000FFFF},
          true},
         {&ResultsScreen::Выход,
-         {.name = u"Выход"_s, .caption = u"Выход"_s, .sizeTwips = buttonSize, .font = screenFont(13.5),
+         {.name = u"Выход"_s,
+          .caption = u"Выход"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(13.5),
           .back = 0x0000C0C0},
          true},
     };
@@ -195,9 +218,13 @@ void setTextKeepingCentre(QLabel* label, const QString& text) {
 
 } // namespace
 
-void ResultsScreen::setLevelLine(LevelId level, const QString& line) { setTextKeepingCentre(levelLabel(level), line); }
+void ResultsScreen::setLevelLine(LevelId level, const QString& line) {
+    setTextKeepingCentre(levelLabel(level), line);
+}
 
-void ResultsScreen::setVerdict(const QString& text) { setTextKeepingCentre(Оценка, text); }
+void ResultsScreen::setVerdict(const QString& text) {
+    setTextKeepingCentre(Оценка, text);
+}
 
 void ResultsScreen::setGoodPictureVisible(bool visible) {
     Image1->setVisible(visible);

@@ -2,8 +2,8 @@
 
 #include "KeyFilters.h"
 #include "KeyInput.h"
-#include "Resources.h"
 #include "Look.h"
+#include "Resources.h"
 #include "Twips.h"
 
 #include <QKeyEvent>
@@ -84,21 +84,41 @@ void TitleScreen::buildControls() {
         {&TitleScreen::Image1, {.name = u"Image1"_s}},
         {&TitleScreen::Image2, {.name = u"Image2"_s}},
         {&TitleScreen::Picture1, {.name = u"Picture1"_s, .opaque = true}},
-        {&TitleScreen::Дата, {.name = u"Дата"_s, .caption = u"дата"_s, .font = screenFont(14.25, false, true),
-                              .fore = kBlack, .alignment = Qt::AlignLeft | Qt::AlignVCenter}},
-        {&TitleScreen::Label1, {.name = u"Label1"_s, .caption = u"ввод фам"_s, .font = screenFont(14.25),
-                                .fore = kNavy, .back = kRed}},
-        {&TitleScreen::Label2, {.name = u"Label2"_s, .caption = u"Введите время работы в минутах"_s,
-                                .font = screenFont(14.25), .fore = kNavy, .back = kLabel2Back}},
-        {&TitleScreen::Label3, {.name = u"Label3"_s, .caption = u"Русский"_s, .font = screenFont(14.25),
-                                .fore = kBlack}},
-        {&TitleScreen::Label4, {.name = u"Label4"_s, .caption = u"English"_s, .font = screenFont(14.25),
-                                .fore = kBlack}},
-        {&TitleScreen::О_программе, {.name = u"О_программе"_s, .caption = u"О программе"_s,
-                                      .font = screenFont(12, true), .fore = kNavy, .back = kYellow, .opaque = true}},
-        {&TitleScreen::Label5, {.name = u"Label5"_s,
-                                .caption = u"Пальчатка: клавиатурный тренажёр. Кабинет информатики, 2026 год."_s,
-                                .font = screenFont(8.25, true), .fore = kCreditFore, .alignment = Qt::AlignLeft | Qt::AlignVCenter}},
+        {&TitleScreen::Дата,
+         {.name = u"Дата"_s,
+          .caption = u"дата"_s,
+          .font = screenFont(14.25, false, true),
+          .fore = kBlack,
+          .alignment = Qt::AlignLeft | Qt::AlignVCenter}},
+        {&TitleScreen::Label1,
+         {.name = u"Label1"_s,
+          .caption = u"ввод фам"_s,
+          .font = screenFont(14.25),
+          .fore = kNavy,
+          .back = kRed}},
+        {&TitleScreen::Label2,
+         {.name = u"Label2"_s,
+          .caption = u"Введите время работы в минутах"_s,
+          .font = screenFont(14.25),
+          .fore = kNavy,
+          .back = kLabel2Back}},
+        {&TitleScreen::Label3,
+         {.name = u"Label3"_s, .caption = u"Русский"_s, .font = screenFont(14.25), .fore = kBlack}},
+        {&TitleScreen::Label4,
+         {.name = u"Label4"_s, .caption = u"English"_s, .font = screenFont(14.25), .fore = kBlack}},
+        {&TitleScreen::О_программе,
+         {.name = u"О_программе"_s,
+          .caption = u"О программе"_s,
+          .font = screenFont(12, true),
+          .fore = kNavy,
+          .back = kYellow,
+          .opaque = true}},
+        {&TitleScreen::Label5,
+         {.name = u"Label5"_s,
+          .caption = u"Пальчатка: клавиатурный тренажёр. Кабинет информатики, 2026 год."_s,
+          .font = screenFont(8.25, true),
+          .fore = kCreditFore,
+          .alignment = Qt::AlignLeft | Qt::AlignVCenter}},
     };
     for (const auto& l : labels) {
         LabelSpec spec = l.spec;
@@ -162,8 +182,11 @@ void TitleScreen::buildControls() {
         levelButtons_[i] = {b, level, colourFromBgr(rows[i].restColour)};
     }
 
-    Рез_тат = makeButton(this, {.name = u"Рез_тат"_s, .caption = u"Результат"_s, .font = screenFont(12, true),
-                                .back = kRed, .graphical = true});
+    Рез_тат = makeButton(this, {.name = u"Рез_тат"_s,
+                                .caption = u"Результат"_s,
+                                .font = screenFont(12, true),
+                                .back = kRed,
+                                .graphical = true});
     Рез_тат->setMouseTracking(true);
     Рез_тат->installEventFilter(this);
     connect(Рез_тат, &QPushButton::clicked, this, &TitleScreen::Рез_тат_Click);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "LevelId.h"
+#include "Look.h"
 #include "Navigator.h"
 #include "Ports.h"
 #include "Saturating.h"
 #include "ScreenWindow.h"
-#include "Look.h"
 #include "TitleLogic.h"
 #include "TrainerState.h"
 

@@ -23,7 +23,8 @@ QColor colourFromBgr(std::uint32_t bgr);
 
 // A font of the screens (Arial unless named otherwise); points 0 keeps the
 // default size.
-QFont screenFont(double points, bool bold = false, bool italic = false, const QString& family = QStringLiteral("Arial"));
+QFont screenFont(double points, bool bold = false, bool italic = false,
+                 const QString& family = QStringLiteral("Arial"));
 
 // Back colour of a form or a control, filled behind it.
 void setBackColour(QWidget* widget, const QColor& colour);
@@ -37,9 +38,9 @@ void setLabelBack(QLabel* label, const QColor& colour, bool opaque);
 void setGraphicalBack(QPushButton* button, const QColor& colour);
 
 struct ButtonSpec {
-    QString name{};                      // objectName
+    QString name{}; // objectName
     QString caption{};
-    QSizeF sizeTwips{};                  // empty: the button's own size
+    QSizeF sizeTwips{}; // empty: the button's own size
     std::optional<QFont> font{};
     std::optional<std::uint32_t> back{}; // face colour (0x00BBGGRR), black caption
     bool graphical = false;              // the back colour as a flat graphical button
