@@ -1,15 +1,29 @@
-# project_add_gtest(NAME <target> SOURCES <files...> LIBS <targets...>)
-# A GoogleTest executable run offscreen, its cases discovered one by one. In the
-# sanitizer build each case is also checked for leaks when its process ends.
+# project_add_gtest(NAME <target> SOURCES <files...> LIBS <targets...> [TIMEOUT <seconds>] [WHOLE])
+# A GoogleTest executable run offscreen, labelled "unit". Its cases are
+# discovered and run one process each, so that a crash names its case and, in
+# the sanitizer build, each case is checked for leaks when its process ends.
+# WHOLE registers the executable as one test instead: for groups of pure rules
+# whose cases take less time than starting a process for each. TIMEOUT limits
+# each registered test (a case, or the whole executable).
 # (Properties here take one value each: a ";" would split the list.)
 function(project_add_gtest)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE project_options ${T_LIBS})
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               LABELS unit)
+  set(limit)
+  if(T_TIMEOUT)
+    set(limit TIMEOUT ${T_TIMEOUT})
+  endif()
+  if(T_WHOLE)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit ${limit})
+  else()
+    gtest_discover_tests(${T_NAME}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                 LABELS unit ${limit})
+  endif()
 endfunction()
 
 # project_add_display_test(NAME <target> SOURCES <files...> LIBS <targets...>)

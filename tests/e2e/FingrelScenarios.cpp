@@ -130,7 +130,6 @@ protected:
         ASSERT_TRUE(showing(u"Результат"_s));
         ASSERT_TRUE(click(at::exit));
         ASSERT_TRUE(waitUntil([&] { return QFile::exists(logPath()); })) << "no log after Выход";
-        screenshot(u"Рез-выход"_s);
         ASSERT_TRUE(click(at::no));
         EXPECT_TRUE(program.isRunning()) << "the program must wait before it ends";
         ASSERT_TRUE(program.waitForExit(15000)) << "the program did not end after Нет";
@@ -173,7 +172,6 @@ TEST_F(Fingrel, RegistrationUnderTheUsLayoutGivesARussianSurnameInTheLog) {
     EXPECT_EQ(lockedGroup(), 1); // the Russian group stays active
     ASSERT_TRUE(click(at::resultsButton));
     ASSERT_TRUE(showing(u"Результат"_s));
-    screenshot(u"Рез"_s);
     leave();
     // A student who typed nothing: an empty line and the date-time-surname line.
     const QStringList lines = logLines();
@@ -200,10 +198,13 @@ TEST_P(FingrelSymbolRun, EveryKeyPressedIsCountedAsRightOrWrong) {
     ASSERT_TRUE(showing(run.screen));
     ASSERT_TRUE(click(at::start));
     const int typed = sweep(run.russian, 2);
-    screenshot(run.screen);
+    // The documentation shows the Russian run and its results.
+    if (run.russian)
+        screenshot(run.screen);
     ASSERT_TRUE(click(at::result));
     ASSERT_TRUE(showing(u"Результат"_s));
-    screenshot(u"Рез-"_s + run.screen);
+    if (run.russian)
+        screenshot(u"Рез-"_s + run.screen);
     leave();
 
     const QStringList lines = logLines();
@@ -302,7 +303,6 @@ TEST_F(Fingrel, EveryScreenCanBeVisitedAndLeftAgain) {
         ASSERT_TRUE(click(v.levelButton));
         ASSERT_TRUE(showing(v.window));
         ASSERT_TRUE(click(v.start));
-        screenshot(v.window == u"english"_s ? u"Анг1"_s : v.window);
         ASSERT_TRUE(click(v.result));
         ASSERT_TRUE(showing(u"Результат"_s));
         ASSERT_TRUE(click(at::backToTitle));

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     SymbolDrill* symbol = drill.get();
     DrillFrame frame(LevelId::Ru2, std::move(drill), state, ports, navigator);
     frame.activate();
-    frame.startAction();
+    frame.Command22_Click();
 
     // The 16-bit counters would stop at 32767: collect them every 10000 keys.
     LevelStats& stats = state.level(LevelId::Ru2);
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
             ++expectedRight;
         }
         if (i % 1000 == 999)
-            frame.clockTick(); // the clock ticks now and then, as it would
+            frame.Timer2_Timer(); // the clock ticks now and then, as it would
         if (i % 10000 == 9999)
             takeCounts();
     }

@@ -2,6 +2,7 @@
 
 #include "KeyFilters.h"
 #include "KeyInput.h"
+#include "Look.h"
 #include "Resources.h"
 #include "Twips.h"
 
@@ -46,63 +47,25 @@ protected:
     }
 };
 
-// &H00BBGGRR& as a colour.
-QColor bgr(unsigned value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 // The two system colours the screens use as their back colour.
 QColor systemColour(const QPalette& palette, unsigned code) {
     return code == 0x8000000A ? palette.color(QPalette::Midlight) : palette.color(QPalette::Dark);
 }
 
-void setBackColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Button, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setForeColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, double wTwips,
-                        double hTwips) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    DrillFrame::resizeTwips(b, wTwips, hTwips);
-    return b;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setAlignment(Qt::AlignCenter);
-    l->adjustSize();
-    return l;
-}
-
-constexpr unsigned kRed = 0x000000FF;
-constexpr unsigned kYellow = 0x0000FFFF;
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr std::uint32_t kYellow = 0x0000FFFF;
 
 } // namespace
 
 DrillFrame::DrillFrame(LevelId level, std::unique_ptr<DrillStrategy> strategy, TrainerState& state,
                        Ports ports, Navigator& navigator, QWidget* parent)
-    : ScreenWindow(drillRow(level).screen.screenName, parent), level_(level), row_(drillRow(level)),
+    : ScreenWindow(levelInfo(level).screenName, parent), level_(level), row_(drillRow(level)),
       strategy_(std::move(strategy)), state_(state), ports_(ports), navigator_(navigator) {
     buildCommonControls();
-    guard_ = std::make_unique<WindowsKeyGuard>(row_.keys, state_, ports_, form_, *timer1_);
+    guard_ = std::make_unique<WindowsKeyGuard>(row_.keys, state_, ports_, form_, *Timer1);
     strategy_->createControls(*this);
     // The clock runs from the moment the screen is loaded.
-    timer2_->start(1000);
+    Timer2->start(1000);
 }
 
 DrillFrame::~DrillFrame() = default;
@@ -114,73 +77,88 @@ void DrillFrame::buildCommonControls() {
     if (row_.screen.hasBackground)
         background_ = picture(u"drill_background"_s);
 
-    command22_ = makeButton(this, u"Command22"_s, u"Пуск"_s, 1935, 735);
-    setBackColour(command22_, bgr(0x008080FF));
+    const struct {
+        QPushButton* DrillFrame::*control;
+        ButtonSpec spec;
+    } buttons[] = {
+        {&DrillFrame::Command22,
+         {.name = u"Command22"_s,
+          .caption = u"Пуск"_s,
+          .sizeTwips = {1935, 735},
+          .back = 0x008080FF,
+          .takesFocus = false}},
+        {&DrillFrame::Command1,
+         {.name = u"Command1"_s,
+          .caption = u"Результат"_s,
+          .sizeTwips = {2175, 735},
+          .font = screenFont(0, true),
+          .back = kYellow,
+          .takesFocus = false}},
+        {&DrillFrame::Command2,
+         {.name = u"Command2"_s,
+          .sizeTwips = {1935, 1455},
+          .font = screenFont(row_.screen.targetFontPoints),
+          .back = 0x00FF80FF,
+          .takesFocus = false}},
+    };
+    for (const auto& b : buttons)
+        this->*b.control = makeButton(this, b.spec);
 
-    command1_ = makeButton(this, u"Command1"_s, u"Результат"_s, 2175, 735);
-    setBackColour(command1_, bgr(kYellow));
-    QFont bold(u"Arial"_s);
-    bold.setBold(true);
-    command1_->setFont(bold);
-
-    command2_ = makeButton(this, u"Command2"_s, QString(), 1935, 1455);
-    setBackColour(command2_, bgr(0x00FF80FF));
-    QFont big(u"Arial"_s);
-    big.setPointSize(row_.screen.targetFontPoints);
-    command2_->setFont(big);
-    command2_->installEventFilter(this);
-    if (row_.levelNumber == 1)
-        command2_->hide();
-
-    label1_ = makeLabel(this, u"Label1"_s, row_.screen.capsMessage);
-    label1_->setAutoFillBackground(true);
-    label1_->hide();
-
-    const QColor blue = bgr(0x00FF0000);
-    label11_ = makeLabel(this, u"Label11"_s, u"время, сек"_s);
-    label12_ = makeLabel(this, u"Label12"_s, row_.screen.unitCaption);
-    setForeColour(label11_, blue);
-    setForeColour(label12_, blue);
-    label8_ = makeLabel(this, u"Label8"_s, QString());
-    label9_ = makeLabel(this, u"Label9"_s, QString());
-    if (levelsOneTwo) {
-        label13_ = makeLabel(this, u"Label13"_s, u"к-во ошибок"_s);
-        setForeColour(label13_, blue);
-        label10_ = makeLabel(this, u"Label10"_s, QString());
-        setForeColour(label10_, bgr(kRed));
+    constexpr std::uint32_t kBlue = 0x00FF0000;
+    const struct {
+        QLabel* DrillFrame::*control;
+        LabelSpec spec;
+        bool levelsOneTwoOnly;
+    } labels[] = {
+        {&DrillFrame::Label1,
+         {.name = u"Label1"_s, .caption = row_.screen.capsMessage, .opaque = true},
+         false},
+        {&DrillFrame::Label11, {.name = u"Label11"_s, .caption = u"время, сек"_s, .fore = kBlue}, false},
+        {&DrillFrame::Label12,
+         {.name = u"Label12"_s, .caption = row_.screen.unitCaption, .fore = kBlue},
+         false},
+        {&DrillFrame::Label8, {.name = u"Label8"_s}, false},
+        {&DrillFrame::Label9, {.name = u"Label9"_s}, false},
+        {&DrillFrame::Label13, {.name = u"Label13"_s, .caption = u"к-во ошибок"_s, .fore = kBlue}, true},
+        {&DrillFrame::Label10, {.name = u"Label10"_s, .fore = kRed}, true},
+    };
+    for (const auto& l : labels) {
+        if (levelsOneTwo || !l.levelsOneTwoOnly)
+            this->*l.control = makeLabel(this, l.spec);
     }
+    if (row_.screen.layout == FrameLayout::Keyboard)
+        Command2->hide();
+    Command2->installEventFilter(this);
+    Label1->hide();
 
-    progressBar1_ = new DrillProgressBar(this);
-    progressBar1_->setObjectName(u"ProgressBar1"_s);
-    progressBar1_->setTextVisible(false);
-    progressBar1_->setRange(0, 0);
-    resizeTwips(progressBar1_, 6000, 300);
+    ProgressBar1 = new DrillProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 0);
+    resizeTwips(ProgressBar1, 6000, 300);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(u"Timer1"_s);
-    timer2_ = new QTimer(this);
-    timer2_->setObjectName(u"Timer2"_s);
-    connect(timer1_, &QTimer::timeout, this, &DrillFrame::guardTick);
-    connect(timer2_, &QTimer::timeout, this, &DrillFrame::clockTick);
-    connect(command22_, &QPushButton::clicked, this, &DrillFrame::startAction);
-    connect(command1_, &QPushButton::clicked, this, &DrillFrame::resultButton);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_s);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(u"Timer2"_s);
+    connect(Timer1, &QTimer::timeout, this, &DrillFrame::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &DrillFrame::Timer2_Timer);
+    connect(Command22, &QPushButton::clicked, this, &DrillFrame::Command22_Click);
+    connect(Command1, &QPushButton::clicked, this, &DrillFrame::Command1_Click);
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(u"Text1"_s);
-    // Pasted text that Windows-1251 cannot hold never gets into the box.
-    text1_->setValidator(new Windows1251Validator(text1_));
-    routeKeys(text1_);
+    // Pasted text that Windows-1251 cannot hold never gets into the boxes.
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(u"Text1"_s);
+    Text1->setValidator(new Windows1251Validator(Text1));
+    routeKeys(Text1);
     if (levelsOneTwo) {
-        command26_ = new QPushButton(this);
-        command26_->setObjectName(u"Command26"_s);
-        command26_->setFocusPolicy(Qt::StrongFocus);
-        command26_->setAutoDefault(false);
-        resizeTwips(command26_, 255, 255);
-        routeKeys(command26_);
-        text2_ = new QLineEdit(this);
-        text2_->setObjectName(u"Text2"_s);
-        text2_->setValidator(new Windows1251Validator(text2_));
-        routeKeys(text2_);
+        Command26 = makeButton(this, {.name = u"Command26"_s, .sizeTwips = {255, 255}});
+        Command26->setFocusPolicy(Qt::StrongFocus);
+        routeKeys(Command26);
+        Text2 = new QLineEdit(this);
+        Text2->setObjectName(u"Text2"_s);
+        Text2->setValidator(new Windows1251Validator(Text2));
+        routeKeys(Text2);
     }
     installEventFilter(this);
 }
@@ -191,26 +169,8 @@ QSizeF DrillFrame::screenTwips() const {
 
 QWidget* DrillFrame::inputControl() const {
     if (row_.screen.input == InputControl::Command26)
-        return command26_;
-    return text1_;
-}
-
-void DrillFrame::placeTwips(QWidget* control, double left, double top) {
-    if (control)
-        control->move(twipsToPixels(left), twipsToPixels(top));
-}
-
-double DrillFrame::widthTwips(const QWidget* control) {
-    return control ? pixelsToTwips(control->width()) : 0.0;
-}
-
-double DrillFrame::heightTwips(const QWidget* control) {
-    return control ? pixelsToTwips(control->height()) : 0.0;
-}
-
-void DrillFrame::resizeTwips(QWidget* control, double width, double height) {
-    if (control)
-        control->resize(twipsToPixels(width), twipsToPixels(height));
+        return Command26;
+    return Text1;
 }
 
 void DrillFrame::routeKeys(QWidget* control) {
@@ -238,52 +198,52 @@ void DrillFrame::placeCommon() {
     auto h = [](const QWidget* c) { return heightTwips(c); };
 
     if (row_.screen.input == InputControl::Command26) {
-        for (QWidget* c : {static_cast<QWidget*>(command26_), static_cast<QWidget*>(text1_),
-                           static_cast<QWidget*>(text2_)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(Command26), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)})
             placeTwips(c, -2000, pixelsToTwips(c->y()));
     }
-    placeTwips(label1_, (W - w(label1_)) / 2, H * 0.15);
-    if (row_.levelNumber == 1)
+    placeTwips(Label1, (W - w(Label1)) / 2, H * 0.15);
+    if (row_.screen.layout == FrameLayout::Keyboard)
         return; // the keyboard drill places the rest around its keyboard
 
-    placeTwips(command22_, (W - w(command22_)) / 2, (H - h(command22_)) * 0.15);
-    placeTwips(command1_, (W - w(command1_)) * 0.92, (H - h(command1_)) * 0.8);
-    placeTwips(label11_, (W - w(label11_)) * 0.25, (H - h(label11_)) * 0.8);
-    placeTwips(label12_, (W - w(label12_)) * 0.5, (H - h(label12_)) * 0.8);
-    placeTwips(label8_, (W - w(label8_)) * 0.27, (H - h(label8_)) * 0.76);
-    placeTwips(label9_, (W - w(label9_)) * 0.5, (H - h(label9_)) * 0.76);
-    const double barLeft = pixelsToTwips(label11_->x());
-    const double barWidth = std::max(0.0, pixelsToTwips(command1_->x()) - barLeft);
-    if (row_.levelNumber == 2) {
-        placeTwips(command2_, (W - w(command2_)) / 2, (H - h(command2_)) / 2);
-        placeTwips(label13_, (W - w(label13_)) * 0.75, (H - h(label13_)) * 0.8);
-        placeTwips(label10_, (W - w(label10_)) * 0.73, (H - h(label10_)) * 0.76);
-        resizeTwips(progressBar1_, barWidth, h(progressBar1_));
-        placeTwips(progressBar1_, barLeft, pixelsToTwips(label8_->y()) - 400);
+    placeTwips(Command22, (W - w(Command22)) / 2, (H - h(Command22)) * 0.15);
+    placeTwips(Command1, (W - w(Command1)) * 0.92, (H - h(Command1)) * 0.8);
+    placeTwips(Label11, (W - w(Label11)) * 0.25, (H - h(Label11)) * 0.8);
+    placeTwips(Label12, (W - w(Label12)) * 0.5, (H - h(Label12)) * 0.8);
+    placeTwips(Label8, (W - w(Label8)) * 0.27, (H - h(Label8)) * 0.76);
+    placeTwips(Label9, (W - w(Label9)) * 0.5, (H - h(Label9)) * 0.76);
+    const double barLeft = pixelsToTwips(Label11->x());
+    const double barWidth = std::max(0.0, pixelsToTwips(Command1->x()) - barLeft);
+    if (row_.screen.layout == FrameLayout::SymbolBelow) {
+        placeTwips(Command2, (W - w(Command2)) / 2, (H - h(Command2)) / 2);
+        placeTwips(Label13, (W - w(Label13)) * 0.75, (H - h(Label13)) * 0.8);
+        placeTwips(Label10, (W - w(Label10)) * 0.73, (H - h(Label10)) * 0.76);
+        resizeTwips(ProgressBar1, barWidth, h(ProgressBar1));
+        placeTwips(ProgressBar1, barLeft, pixelsToTwips(Label8->y()) - 400);
     } else {
-        placeTwips(command2_, (W - w(command2_)) / 2, (H - h(command2_)) * 0.4);
-        placeTwips(text1_, (W - w(text1_)) * 0.5, H * 0.5);
-        resizeTwips(progressBar1_, barWidth, h(progressBar1_));
-        placeTwips(progressBar1_, barLeft, pixelsToTwips(text1_->y() + text1_->height()) + 300);
+        placeTwips(Command2, (W - w(Command2)) / 2, (H - h(Command2)) * 0.4);
+        placeTwips(Text1, (W - w(Text1)) * 0.5, H * 0.5);
+        resizeTwips(ProgressBar1, barWidth, h(ProgressBar1));
+        placeTwips(ProgressBar1, barLeft, pixelsToTwips(Text1->y() + Text1->height()) + 300);
     }
 }
 
 void DrillFrame::setProgressMaximum() {
-    progressBar1_->setRange(0, progressMaximum(stats().plannedMinutes));
+    ProgressBar1->setRange(0, progressMaximum(stats().plannedMinutes));
     applyProgress();
 }
 
 void DrillFrame::applyProgress() {
-    progressBar1_->setValue(progressShown(progressValue_, progressBar1_->maximum()));
+    ProgressBar1->setValue(progressShown(progressValue_, ProgressBar1->maximum()));
 }
 
 void DrillFrame::runClock() {
-    if (!timer2_->isActive())
-        timer2_->start(1000);
+    if (!Timer2->isActive())
+        Timer2->start(1000);
 }
 
 void DrillFrame::stopClock() {
-    timer2_->stop();
+    Timer2->stop();
 }
 
 void DrillFrame::focusInput() {
@@ -291,31 +251,31 @@ void DrillFrame::focusInput() {
         input->setFocus(Qt::OtherFocusReason);
 }
 
-void DrillFrame::startAction() {
+void DrillFrame::Command22_Click() {
     form_.guardTicks = 0;
     form_.guardDone = false;
     runClock();
     strategy_->start(*this);
     if (row_.screen.input == InputControl::Command26)
         focusInput();
-    command22_->hide();
+    Command22->hide();
     if (row_.clock.progressMaxAt != ProgressMaxAt::Activation)
         setProgressMaximum();
 }
 
-void DrillFrame::clockTick() {
+void DrillFrame::Timer2_Timer() {
     const TickOutcome tick = fingrel::clockTick(row_, stats(), form_.clockTicks, form_.typingStarted);
-    QPalette p = label1_->palette();
-    p.setColor(QPalette::Window, bgr(tick.blinkRed ? kRed : kYellow));
-    label1_->setPalette(p);
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::Window, colourFromBgr(tick.blinkRed ? kRed : kYellow));
+    Label1->setPalette(p);
     if (tick.counted) {
-        label8_->setText(QString::number(tick.shownSeconds));
-        label8_->adjustSize();
-        label9_->setText(QString::number(tick.shownCount));
-        label9_->adjustSize();
-        if (label10_) {
-            label10_->setText(QString::number(tick.shownErrors));
-            label10_->adjustSize();
+        Label8->setText(QString::number(tick.shownSeconds));
+        Label8->adjustSize();
+        Label9->setText(QString::number(tick.shownCount));
+        Label9->adjustSize();
+        if (Label10) {
+            Label10->setText(QString::number(tick.shownErrors));
+            Label10->adjustSize();
         }
         if (progressValue_ < kInt16Max)
             ++progressValue_;
@@ -326,30 +286,30 @@ void DrillFrame::clockTick() {
 }
 
 void DrillFrame::timeUp() {
-    if (row_.levelNumber > 1)
-        command2_->setText(QString());
+    if (row_.screen.layout != FrameLayout::Keyboard)
+        Command2->setText(QString());
     strategy_->stop(*this, StopReason::TimeUp);
     navigator_.showResults();
-    if (level_ == LevelId::Ru1)
-        command1_->setEnabled(true);
+    if (row_.clock.timeUpEndsPlan)
+        Command1->setEnabled(true);
     form_.typingStarted = false;
     applyVerdict(StopReason::TimeUp);
     increment(stats().finishedRuns);
     stopClock();
     writeResultLine(StopReason::TimeUp);
-    if (level_ == LevelId::Ru1) {
-        command1_->show();
+    if (row_.clock.timeUpEndsPlan) {
+        Command1->show();
         navigator_.clearTitleMinutes();
         stats().plannedMinutes = 0;
     }
-    command22_->show();
+    Command22->show();
 }
 
-void DrillFrame::resultButton() {
+void DrillFrame::Command1_Click() {
     if (row_.clock.resultSetsGuardDone)
         form_.guardDone = true;
-    if (row_.levelNumber > 1)
-        command2_->setText(QString());
+    if (row_.screen.layout != FrameLayout::Keyboard)
+        Command2->setText(QString());
     strategy_->stop(*this, StopReason::ResultButton);
     if (row_.clock.cueBeforeResults)
         ports_.sound.playCue(u"click2"_s);
@@ -360,7 +320,7 @@ void DrillFrame::resultButton() {
     stopClock();
     writeResultLine(StopReason::ResultButton);
     applyVerdict(StopReason::ResultButton);
-    command22_->show();
+    Command22->show();
 }
 
 void DrillFrame::writeResultLine(StopReason reason) {
@@ -384,7 +344,7 @@ void DrillFrame::applyVerdict(StopReason reason) {
     }
 }
 
-void DrillFrame::guardTick() {
+void DrillFrame::Timer1_Timer() {
     guard_->tick();
 }
 
@@ -396,13 +356,13 @@ void DrillFrame::keyDown(Int16 keyCode) {
     const Int16 code = replaceZeroedCode(row_, keyCode);
     state_.lastKeyCode = code;
     form_.keyCodeDown = code;
-    if (level_ == LevelId::Ru1 || level_ == LevelId::Ru2)
+    if (row_.keys.refocusOnKeyDown)
         focusInput();
 
-    if (code == kKeyCapsLock) {
+    if (code == VkCapital) {
         const CapsOutcome caps = capsLockPressed(row_, form_.capsPresses);
         if (caps.showMessage) {
-            label1_->show();
+            Label1->show();
             if (caps.sound == CapsSound::Beep)
                 ports_.sound.beep();
             else if (caps.sound == CapsSound::ErrorCue)
@@ -410,11 +370,11 @@ void DrillFrame::keyDown(Int16 keyCode) {
             if (caps.penalty)
                 increment(state_.level(LevelId::En1).errors);
         } else {
-            label1_->hide();
+            Label1->hide();
             ports_.sound.playCue(u"click2"_s);
         }
     }
-    if (code == kKeyLeftWindows || code == kKeyRightWindows)
+    if (code == VkLWin || code == VkRWin)
         runWindowsKeyGuard();
     if (row_.keys.errorsForControlKeys && isControlKey(code)) {
         ports_.sound.playCue(u"error"_s);
@@ -427,15 +387,15 @@ void DrillFrame::keyPress(std::uint8_t charCode) {
     const FilterResult filtered =
         applyKeyFilter(filterScreenFor(level_), charCode, form_.keyCodeDown, state_, ports_.layout);
     if (filtered.diagnostic) {
-        label1_->setText(*filtered.diagnostic);
-        label1_->adjustSize();
+        Label1->setText(*filtered.diagnostic);
+        Label1->adjustSize();
     }
     strategy_->keyPress(*this, filtered.charCode);
 }
 
 void DrillFrame::keyUp(Int16 keyCode, bool fromText1) {
     focusInput();
-    if (fromText1 && row_.keys.guardOnContextMenuKeyUp && keyCode == kKeyContextMenu)
+    if (fromText1 && row_.keys.guardOnContextMenuKeyUp && keyCode == VkApps)
         runWindowsKeyGuard();
 }
 
@@ -449,7 +409,7 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
     }
     if (!isInput) {
         // Анг1's spare box hands the keys back to the input control.
-        if (level_ == LevelId::En1 && watched == text1_) {
+        if (row_.keys.spareBoxReturnsKeys && watched == Text1) {
             focusInput();
             return true;
         }
@@ -467,8 +427,8 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
     if (textInput) {
         if (*code == 13) {
             // Enter in the answer box presses the default button, Пуск.
-            if (command22_->isVisible() && command22_->isEnabled())
-                startAction();
+            if (Command22->isVisible() && Command22->isEnabled())
+                Command22_Click();
             return true;
         }
         if (*code < 32)
@@ -486,7 +446,7 @@ bool DrillFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
         return handleKeyEvent(watched, static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
-        if (watched == command2_)
+        if (watched == Command2)
             focusInput();
         return false;
     default:

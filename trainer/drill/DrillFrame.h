@@ -3,6 +3,7 @@
 #include "DrillLogic.h"
 #include "DrillStrategy.h"
 #include "DrillTables.h"
+#include "Look.h"
 #include "Navigator.h"
 #include "Ports.h"
 #include "ScreenWindow.h"
@@ -53,39 +54,34 @@ public:
     // Common controls. Label10, Label13 and Text2 exist on levels 1 and 2 only
     // (nullptr elsewhere); Command2 exists everywhere but is hidden on level 1,
     // whose target is shown on its keyboard.
-    QPushButton* command22() const { return command22_; } // "Пуск"
-    QPushButton* command1() const { return command1_; }   // "Результат"
-    QPushButton* command2() const { return command2_; }   // the target display (levels 2-4)
-    QPushButton* command26() const { return command26_; } // off-screen input control (levels 1-2)
-    QLineEdit* text1() const { return text1_; }           // answer box (3-4) or spare box (1-2)
-    QLineEdit* text2() const { return text2_; }           // spare box (1-2)
-    QLabel* label1() const { return label1_; }            // the Caps Lock message
-    QLabel* label8() const { return label8_; }
-    QLabel* label9() const { return label9_; }
-    QLabel* label10() const { return label10_; }
-    QLabel* label11() const { return label11_; }
-    QLabel* label12() const { return label12_; }
-    QLabel* label13() const { return label13_; }
-    QProgressBar* progressBar1() const { return progressBar1_; }
-    QTimer* timer1() const { return timer1_; }
-    QTimer* timer2() const { return timer2_; }
+    QPushButton* command22() const { return Command22; } // "Пуск"
+    QPushButton* command1() const { return Command1; }   // "Результат"
+    QPushButton* command2() const { return Command2; }   // the target display (levels 2-4)
+    QPushButton* command26() const { return Command26; } // off-screen input control (levels 1-2)
+    QLineEdit* text1() const { return Text1; }           // answer box (3-4) or spare box (1-2)
+    QLineEdit* text2() const { return Text2; }           // spare box (1-2)
+    QLabel* label1() const { return Label1; }            // the Caps Lock message
+    QLabel* label8() const { return Label8; }
+    QLabel* label9() const { return Label9; }
+    QLabel* label10() const { return Label10; }
+    QLabel* label11() const { return Label11; }
+    QLabel* label12() const { return Label12; }
+    QLabel* label13() const { return Label13; }
+    QProgressBar* progressBar1() const { return ProgressBar1; }
+    QTimer* timer1() const { return Timer1; }
+    QTimer* timer2() const { return Timer2; }
     QWidget* inputControl() const; // Command26 or Text1 per the level's row
 
-    // Places a control with its left and top in twips.
-    static void placeTwips(QWidget* control, double left, double top);
-    static double widthTwips(const QWidget* control);
-    static double heightTwips(const QWidget* control);
-    static void resizeTwips(QWidget* control, double width, double height);
     // Installs the frame's key routing on a control the strategy creates, so that
     // the screen sees its keys first.
     void routeKeys(QWidget* control);
 
     // --- event handlers (also called directly by tests) -------------------
 
-    void startAction();        // Command22 Click: guard counters, clock, first target, hide Пуск
-    void resultButton();       // Command1 Click
-    void clockTick();          // Timer2 Timer
-    void guardTick();          // Timer1 Timer
+    void Command22_Click();    // Пуск: guard counters, clock, first target, hide Пуск
+    void Command1_Click();     // Результат
+    void Timer2_Timer();       // the one-second clock
+    void Timer1_Timer();       // the Windows-key guard's tick
     void runWindowsKeyGuard(); // never re-entered while it runs
     // Key down on the input control (common part, then the strategy's extra).
     void keyDown(Int16 keyCode);
@@ -130,22 +126,22 @@ private:
     std::unique_ptr<WindowsKeyGuard> guard_;
     QPixmap background_;
 
-    QPushButton* command22_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command26_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label8_ = nullptr;
-    QLabel* label9_ = nullptr;
-    QLabel* label10_ = nullptr;
-    QLabel* label11_ = nullptr;
-    QLabel* label12_ = nullptr;
-    QLabel* label13_ = nullptr;
-    QProgressBar* progressBar1_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
+    QPushButton* Command22 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command26 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
 };
 
 } // namespace fingrel

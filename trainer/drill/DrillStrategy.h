@@ -22,7 +22,7 @@
 //   LevelStats), frame.form() (typingStarted, guardTicks, guardDone, keyCodeDown...).
 // - the ports: frame.ports() (sound, layout, pointer, pump, screen, clock, random...).
 // - the program: frame.navigator().
-// - frame actions: frame.startAction() (the whole Command22 click: a drill that
+// - frame actions: frame.Command22_Click() (the whole Command22 click: a drill that
 //   "runs the start button's action" calls this), frame.runClock() (Timer2 at
 //   1000 ms, e.g. for f4), frame.focusInput(), frame.runWindowsKeyGuard(),
 //   frame.routeKeys(widget) for a control of its own that can take the focus,
@@ -71,7 +71,7 @@
 // time-up, result line, verdict, Caps Lock, guard, focus after key release and
 // Command2's mouse-down, and refusing to close.
 
-#include "DrillTables.h"
+#include "DrillLogic.h"
 #include "Saturating.h"
 
 #include <QSizeF>
@@ -81,9 +81,6 @@
 namespace fingrel {
 
 class DrillFrame;
-
-// Why a run stops.
-enum class StopReason { TimeUp, ResultButton };
 
 class DrillStrategy {
 public:

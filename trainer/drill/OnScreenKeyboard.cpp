@@ -2,6 +2,7 @@
 
 #include "Resources.h"
 #include "Twips.h"
+#include "VirtualKeys.h"
 
 #include <QFont>
 #include <QMouseEvent>
@@ -10,8 +11,6 @@
 namespace fingrel {
 
 namespace {
-
-constexpr Int16 kCapsLockKeyCode = 20;
 
 QFont fontFor(const KeyFont& spec, const QFont& base) {
     if (spec.family.isEmpty())
@@ -23,11 +22,6 @@ QFont fontFor(const KeyFont& spec, const QFont& base) {
 }
 
 } // namespace
-
-QColor colourFromBgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
 
 KeyButton::KeyButton(const KeySpec& spec, QWidget* parent)
     : QPushButton(spec.caption, parent), spec_(spec), back_(colourFromBgr(kKeyNormalColour)) {
@@ -145,7 +139,7 @@ void OnScreenKeyboard::keyMouseDown(std::size_t index) {
         return;
     // Right after the real Caps Lock key, a press on the picture of it leaves
     // the focus on that button; the next key release brings it back.
-    if (keys_[index]->spec().press == KeyPress::RefocusUnlessCaps && state_.lastKeyCode == kCapsLockKeyCode)
+    if (keys_[index]->spec().press == KeyPress::RefocusUnlessCaps && state_.lastKeyCode == VkCapital)
         return;
     if (refocus_)
         refocus_();

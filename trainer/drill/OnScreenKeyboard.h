@@ -7,6 +7,7 @@
 // the focus sink and is never input.
 
 #include "KeyboardLayoutModel.h"
+#include "Look.h"
 #include "TrainerState.h"
 
 #include <QColor>
@@ -47,9 +48,6 @@ private:
     QColor back_;
     QPixmap picture_;
 };
-
-// 0x00BBGGRR as a colour.
-QColor colourFromBgr(std::uint32_t bgr);
 
 class OnScreenKeyboard {
 public:

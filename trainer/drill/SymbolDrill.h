@@ -3,31 +3,13 @@
 // Level 2: one random symbol at a time on the display button, to be typed.
 
 #include "DrillStrategy.h"
-#include "LevelId.h"
-#include "Ports.h"
-#include "Saturating.h"
+#include "SymbolTargets.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 namespace fingrel {
-
-// The two symbol sets: Рус2 (" , . : ; and а to я) and Анг2 (" , . : ; and a to z).
-enum class SymbolSet { Russian, English };
-
-SymbolSet symbolSetFor(LevelId level); // Ru2 or En2
-bool isAdmittedSymbol(SymbolSet set, int code);
-// The raw draw of the screen's formula from one number in [0, 1).
-int symbolFormula(SymbolSet set, double r);
-
-// Draws the next target: the screen's formula until the code is admitted and
-// differs from the previous one. The caller seeds the source. A source that
-// keeps answering rejected values cannot hold the draw for ever: after
-// kMaxSymbolDraws draws the next admitted code after the last draw is taken.
-constexpr int kMaxSymbolDraws = 1000;
-std::uint8_t drawSymbol(SymbolSet set, RandomPort& random, Int16 previousTargetCode);
 
 class SymbolDrill final : public DrillStrategy {
 public:

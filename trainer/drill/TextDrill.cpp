@@ -2,6 +2,7 @@
 
 #include "DrillFrame.h"
 #include "KeyInput.h"
+#include "Look.h"
 #include "WordLists.h"
 
 #include <QColor>
@@ -15,11 +16,6 @@ namespace fingrel {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QColor fromBgr(unsigned bgr) {
-    return QColor::fromRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                           static_cast<int>((bgr >> 16) & 0xFF));
-}
 
 const WordList& listOf(LevelId level) {
     switch (level) {
@@ -58,22 +54,22 @@ void TextDrill::createControls(DrillFrame& frame) {
     const TextDrillLook& look = textDrillLook(level_);
 
     QPushButton* command2 = frame.command2();
-    DrillFrame::resizeTwips(command2, look.command2Twips.width(), look.command2Twips.height());
+    resizeTwips(command2, look.command2Twips.width(), look.command2Twips.height());
     command2->setFont(QFont(u"Arial"_s, look.command2FontPoints));
 
     QLineEdit* text1 = frame.text1();
-    DrillFrame::resizeTwips(text1, look.text1Twips.width(), look.text1Twips.height());
+    resizeTwips(text1, look.text1Twips.width(), look.text1Twips.height());
     text1->setAlignment(Qt::AlignCenter);
     text1->setFont(QFont(u"Arial"_s, 18));
     text1->setFrame(look.text1Border);
     QPalette palette = text1->palette();
-    palette.setColor(QPalette::Base, fromBgr(look.text1BackColour));
+    palette.setColor(QPalette::Base, colourFromBgr(look.text1BackColour));
     palette.setColor(QPalette::Text, Qt::black);
     text1->setPalette(palette);
     text1->clear();
 
     QObject::connect(text1, &QLineEdit::textChanged, text1,
-                     [this, &frame](const QString& text) { text1Changed(frame, text); });
+                     [this, &frame](const QString& text) { Text1_Change(frame, text); });
 }
 
 void TextDrill::F2(DrillFrame& frame) {
@@ -91,10 +87,10 @@ void TextDrill::keyPress(DrillFrame& frame, std::uint8_t charCode) {
 
 void TextDrill::stop(DrillFrame& frame, StopReason reason) {
     (void)reason;
-    frame.text1()->setText(QString()); // setText, not clear(): see text1Changed
+    frame.text1()->setText(QString()); // setText, not clear(): see Text1_Change
 }
 
-void TextDrill::text1Changed(DrillFrame& frame, const QString& text) {
+void TextDrill::Text1_Change(DrillFrame& frame, const QString& text) {
     if (!textMatches(text, target_.targetText, acceptedFormsFor(level_)))
         return;
 
@@ -107,7 +103,7 @@ void TextDrill::text1Changed(DrillFrame& frame, const QString& text) {
     // also starts the clock of a run that had ended; the others only show the
     // next target.
     if (level_ == LevelId::Ru3)
-        frame.startAction();
+        frame.Command22_Click();
     else
         F2(frame);
     increment(frame.stats().count);

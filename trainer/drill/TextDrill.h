@@ -40,7 +40,7 @@ public:
     void stop(DrillFrame& frame, StopReason reason) override;
 
     // Text1 Change: the match check.
-    void text1Changed(DrillFrame& frame, const QString& text);
+    void Text1_Change(DrillFrame& frame, const QString& text);
 
     LevelId level() const { return level_; }
     const TextTarget& target() const { return target_; }

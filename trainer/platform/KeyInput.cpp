@@ -1,8 +1,8 @@
 #include "KeyInput.h"
 
+#include "VirtualKeys.h"
+
 #include <QKeyEvent>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <array>
 #include <utility>
@@ -10,19 +10,6 @@
 namespace fingrel {
 
 namespace {
-
-// Windows virtual-key codes used below.
-// clang-format off
-enum Vk : int {
-    VkBack = 8, VkTab = 9, VkReturn = 13, VkShift = 16, VkControl = 17, VkMenu = 18, VkPause = 19,
-    VkCapital = 20, VkEscape = 27, VkSpace = 32, VkPrior = 33, VkNext = 34, VkEnd = 35, VkHome = 36,
-    VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40, VkSnapshot = 44, VkInsert = 45, VkDelete = 46,
-    Vk0 = 48, VkA = 65, VkLWin = 91, VkRWin = 92, VkApps = 93, VkNumpad0 = 96, VkMultiply = 106,
-    VkAdd = 107, VkSubtract = 109, VkDecimal = 110, VkDivide = 111, VkF1 = 112, VkNumLock = 144,
-    VkScroll = 145, VkOem1 = 186, VkOemPlus = 187, VkOemComma = 188, VkOemMinus = 189, VkOemPeriod = 190,
-    VkOem2 = 191, VkOem3 = 192, VkOem4 = 219, VkOem5 = 220, VkOem6 = 221, VkOem7 = 222, VkOem102 = 226,
-};
-// clang-format on
 
 // Linux input key codes (an X11 key code is this plus 8) of the keys whose
 // virtual-key code does not depend on Num Lock, indexed by that code.
@@ -226,32 +213,6 @@ std::optional<std::uint8_t> charCode1251(const QKeyEvent& event) {
     if (!bytes || bytes->size() != 1)
         return std::nullopt;
     return static_cast<std::uint8_t>(bytes->at(0));
-}
-
-std::optional<std::uint8_t> toCp1251(QChar c) {
-    const std::optional<QByteArray> bytes = encode1251(QString(c));
-    if (!bytes || bytes->size() != 1)
-        return std::nullopt;
-    return static_cast<std::uint8_t>(bytes->at(0));
-}
-
-QChar fromCp1251(std::uint8_t code) {
-    const char byte = static_cast<char>(code);
-    const QString text = decode1251(QByteArrayView(&byte, 1));
-    return text.isEmpty() ? QChar() : text.at(0);
-}
-
-std::optional<QByteArray> encode1251(const QString& text) {
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.isValid() || encoder.hasError())
-        return std::nullopt;
-    return bytes;
-}
-
-QString decode1251(QByteArrayView bytes) {
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(bytes);
 }
 
 QValidator::State Windows1251Validator::validate(QString& input, int&) const {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QChar>
+#include "Cp1251.h"
+
 #include <QString>
 #include <QValidator>
 
@@ -27,12 +26,6 @@ int virtualKeyCode(const QKeyEvent& event);
 // Windows-1251 code of the event's text (one character); nullopt when there is
 // no text or it has no 1251 code.
 std::optional<std::uint8_t> charCode1251(const QKeyEvent& event);
-
-std::optional<std::uint8_t> toCp1251(QChar c);
-QChar fromCp1251(std::uint8_t code);
-// nullopt when any character has no 1251 code.
-std::optional<QByteArray> encode1251(const QString& text);
-QString decode1251(QByteArrayView bytes);
 
 // For text boxes: accepts only text that Windows-1251 can hold, so that pasted
 // text cannot bring in characters the checks, the log or the printout would

@@ -102,7 +102,7 @@ struct Ports {
     ProgramPort& program;
 };
 
-// Seconds since midnight, the seed the drills take before each draw.
+// Milliseconds since midnight, the seed the drills take before each draw.
 std::uint32_t timeOfDaySeed(const ClockPort& clock);
 
 } // namespace fingrel

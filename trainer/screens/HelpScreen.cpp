@@ -1,6 +1,7 @@
 #include "HelpScreen.h"
 
 #include "HelpText.h"
+#include "Look.h"
 #include "Resources.h"
 #include "TitleLogic.h"
 #include "Twips.h"
@@ -26,11 +27,8 @@ constexpr double kNarrowScreenTwips = 13000;
 constexpr QSizeF kCommand1Size{2400, 600};
 
 void setColours(QWidget* w, std::uint32_t back, std::uint32_t fore) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colourFromBgr(back));
-    p.setColor(QPalette::WindowText, colourFromBgr(fore));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    setBackColour(w, colourFromBgr(back));
+    setForeColour(w, colourFromBgr(fore));
 }
 
 } // namespace
@@ -60,16 +58,12 @@ HelpScreen::HelpScreen(TrainerState& state, Ports ports, Navigator& navigator, Q
     Label1->setFont(body);
     setColours(Label1, kTextBack, kTextFore);
 
-    Command1 = new QPushButton(u"В начало"_s, this);
-    Command1->setObjectName(u"Command1"_s);
-    QFont buttonFont(u"Arial"_s);
-    buttonFont.setPointSizeF(13.5);
-    Command1->setFont(buttonFont);
-    const QColor back = colourFromBgr(kButtonBack);
-    Command1->setStyleSheet(
-        u"QPushButton { background-color: %1; color: #000000; border: 2px solid %2; }"
-        u" QPushButton:pressed { border-style: inset; }"_s.arg(back.name(), back.darker(160).name()));
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Command1 = makeButton(this, {.name = u"Command1"_s,
+                                 .caption = u"В начало"_s,
+                                 .font = screenFont(13.5),
+                                 .back = kButtonBack,
+                                 .graphical = true});
+    connect(Command1, &QPushButton::clicked, this, &HelpScreen::Command1_Click);
 }
 
 void HelpScreen::activate() {

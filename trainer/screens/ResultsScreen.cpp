@@ -1,6 +1,7 @@
 #include "ResultsScreen.h"
 
 #include "ClassFolder.h"
+#include "Look.h"
 #include "Resources.h"
 #include "ResultsRecord.h"
 #include "Twips.h"
@@ -15,28 +16,7 @@ namespace fingrel {
 
 namespace {
 
-QColor bgr(unsigned value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-double leftTwips(const QWidget* w) {
-    return pixelsToTwips(w->x());
-}
-double topTwips(const QWidget* w) {
-    return pixelsToTwips(w->y());
-}
-double widthTwips(const QWidget* w) {
-    return pixelsToTwips(w->width());
-}
-double heightTwips(const QWidget* w) {
-    return pixelsToTwips(w->height());
-}
-void setLeft(QWidget* w, double left) {
-    w->move(twipsToPixels(left), w->y());
-}
-void setTop(QWidget* w, double top) {
-    w->move(w->x(), twipsToPixels(top));
-}
+constexpr std::uint32_t kNavy = 0x00800000;
 
 constexpr double kLevelLabelDesignTop = 5040; // Ан3's top before the first placement
 
@@ -58,107 +38,118 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
       logPaths_(std::move(logPaths)) {
     setWindowTitle(u"Результат"_s);
     QPalette p = palette();
-    p.setColor(QPalette::Window, bgr(0x0000C000));
+    p.setColor(QPalette::Window, colourFromBgr(0x0000C000));
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
 
-    const QColor navy = bgr(0x00800000);
-    label1_ = makeLabel(u"Label1"_s, QString(), 16.5);
-    QPalette headerPalette = label1_->palette();
-    headerPalette.setColor(QPalette::WindowText, navy);
-    headerPalette.setColor(QPalette::Window, bgr(0x00FF80FF));
-    label1_->setPalette(headerPalette);
-    setTop(label1_, 600);
-
-    label2_ = makeLabel(u"Label2"_s, u"Результаты работы"_s, 13.5);
-    setTop(label2_, 1500);
+    const struct {
+        QLabel* ResultsScreen::*control;
+        LabelSpec spec;
+    } labels[] = {
+        {&ResultsScreen::Label1,
+         {.name = u"Label1"_s, .font = screenFont(16.5), .fore = kNavy, .back = 0x00FF80FF}},
+        {&ResultsScreen::Label2,
+         {.name = u"Label2"_s, .caption = u"Результаты работы"_s, .font = screenFont(13.5)}},
+    };
+    for (const auto& l : labels)
+        this->*l.control = makeLabel(this, l.spec);
+    setTopTwips(Label1, 600);
+    setTopTwips(Label2, 1500);
 
     double top = 2000;
     for (LevelId level : kAllLevels) {
-        QLabel* label = makeLabel(levelInfo(level).resultsLabel, QString(), 12, true);
-        QPalette lp = label->palette();
-        lp.setColor(QPalette::WindowText, navy);
-        label->setPalette(lp);
-        setTop(label, level == LevelId::En3 ? kLevelLabelDesignTop : top);
+        QLabel* label = makeLabel(
+            this, {.name = levelInfo(level).resultsLabel, .font = screenFont(12, true), .fore = kNavy});
+        setTopTwips(label, level == LevelId::En3 ? kLevelLabelDesignTop : top);
         top += 500;
         levelLabels_.insert(levelIndex(level), label);
     }
 
-    verdict_ = makeLabel(u"Оценка"_s, QString(), 16.5);
-    QPalette vp = verdict_->palette();
-    vp.setColor(QPalette::WindowText, navy);
-    verdict_->setPalette(vp);
+    Оценка = makeLabel(this, {.name = u"Оценка"_s, .font = screenFont(16.5), .fore = kNavy});
 
-    image1_ = new QLabel(this);
-    image1_->setObjectName(u"Image1"_s);
-    image1_->setScaledContents(true);
-    image1_->setPixmap(picture(u"results_good"_s));
-    image1_->setGeometry(twipsRect(0, 2000, 2400, 2400));
-    image1_->hide();
-    image2_ = new QLabel(this);
-    image2_->setObjectName(u"Image2"_s);
-    image2_->setScaledContents(true);
-    image2_->setPixmap(picture(u"results_poor"_s));
-    image2_->setGeometry(twipsRect(0, 2000, 2400, 2400));
-    image2_->hide();
+    const struct {
+        QLabel* ResultsScreen::*control;
+        QString name;
+        QString picture;
+    } images[] = {{&ResultsScreen::Image1, u"Image1"_s, u"results_good"_s},
+                  {&ResultsScreen::Image2, u"Image2"_s, u"results_poor"_s}};
+    for (const auto& i : images) {
+        auto* image = new QLabel(this);
+        image->setObjectName(i.name);
+        image->setScaledContents(true);
+        image->setPixmap(picture(i.picture));
+        image->setGeometry(twipsRect(0, 2000, 2400, 2400));
+        image->hide();
+        this->*i.control = image;
+    }
 
-    question_ = makeLabel(u"Хотите"_s, u"Хотите напечатать результаты?"_s, 13.5);
-    QPalette qp = question_->palette();
-    qp.setColor(QPalette::Window, bgr(0x0080FFFF));
-    qp.setColor(QPalette::WindowText, Qt::black);
-    question_->setPalette(qp);
-    question_->setAutoFillBackground(true);
-    question_->hide();
+    Хотите = makeLabel(this, {.name = u"Хотите"_s,
+                              .caption = u"Хотите напечатать результаты?"_s,
+                              .font = screenFont(13.5),
+                              .fore = 0x00000000,
+                              .back = 0x0080FFFF,
+                              .opaque = true});
+    Хотите->hide();
 
-    yes_ = makeButton(u"Да"_s, u"Да"_s, 0x000080FF, 12, true);
-    no_ = makeButton(u"Нет"_s, u"Нет"_s, 0x0000FFFF, 12, true);
-    ok_ = makeButton(u"ОК"_s, u"ОК"_s, 0x008080FF, 12, true);
-    yes_->hide();
-    no_->hide();
-    ok_->hide();
-    toTitle_ = makeButton(u"В_начало"_s, u"В начало"_s, 0x0000FFFF, 13.5, false);
-    exit_ = makeButton(u"Выход"_s, u"Выход"_s, 0x0000C0C0, 13.5, false);
-    toTitle_->move(twipsToPixels(600), toTitle_->y());
+    const QSizeF buttonSize{1935, 615};
+    const struct {
+        QPushButton* ResultsScreen::*control;
+        ButtonSpec spec;
+        bool shown;
+    } buttons[] = {
+        {&ResultsScreen::Да,
+         {.name = u"Да"_s,
+          .caption = u"Да"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(12, true),
+          .back = 0x000080FF},
+         false},
+        {&ResultsScreen::Нет,
+         {.name = u"Нет"_s,
+          .caption = u"Нет"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(12, true),
+          .back = 0x0000FFFF},
+         false},
+        {&ResultsScreen::ОК,
+         {.name = u"ОК"_s,
+          .caption = u"ОК"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(12, true),
+          .back = 0x008080FF},
+         false},
+        {&ResultsScreen::В_начало,
+         {.name = u"В_начало"_s,
+          .caption = u"В начало"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(13.5),
+          .back = 0x0000FFFF},
+         true},
+        {&ResultsScreen::Выход,
+         {.name = u"Выход"_s,
+          .caption = u"Выход"_s,
+          .sizeTwips = buttonSize,
+          .font = screenFont(13.5),
+          .back = 0x0000C0C0},
+         true},
+    };
+    for (const auto& b : buttons) {
+        this->*b.control = makeButton(this, b.spec);
+        if (!b.shown)
+            (this->*b.control)->hide();
+    }
+    setLeftTwips(В_начало, 600);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(u"Timer1"_s);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_s);
 
-    connect(toTitle_, &QPushButton::clicked, this, &ResultsScreen::toTitleClicked);
-    connect(exit_, &QPushButton::clicked, this, &ResultsScreen::exitClicked);
-    connect(yes_, &QPushButton::clicked, this, &ResultsScreen::yesClicked);
-    connect(no_, &QPushButton::clicked, this, &ResultsScreen::noClicked);
-    connect(ok_, &QPushButton::clicked, this, &ResultsScreen::okClicked);
-    connect(timer1_, &QTimer::timeout, this, &ResultsScreen::timer1Tick);
-}
-
-QLabel* ResultsScreen::makeLabel(const QString& name, const QString& caption, double points, bool bold) {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    QFont font(u"Arial"_s);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
-    label->adjustSize();
-    return label;
-}
-
-QPushButton* ResultsScreen::makeButton(const QString& name, const QString& caption, unsigned backColour,
-                                       double points, bool bold) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    QFont font(u"Arial"_s);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    button->setFont(font);
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, bgr(backColour));
-    p.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(p);
-    button->setAutoFillBackground(true);
-    button->resize(twipsToPixels(1935), twipsToPixels(615));
-    return button;
+    connect(В_начало, &QPushButton::clicked, this, &ResultsScreen::В_начало_Click);
+    connect(Выход, &QPushButton::clicked, this, &ResultsScreen::Выход_Click);
+    connect(Да, &QPushButton::clicked, this, &ResultsScreen::Да_Click);
+    connect(Нет, &QPushButton::clicked, this, &ResultsScreen::Нет_Click);
+    connect(ОК, &QPushButton::clicked, this, &ResultsScreen::ОК_Click);
+    connect(Timer1, &QTimer::timeout, this, &ResultsScreen::Timer1_Timer);
 }
 
 QLabel* ResultsScreen::levelLabel(LevelId level) const {
@@ -173,44 +164,44 @@ void ResultsScreen::activate() {
     setGeometry(twipsRect(0, 0, W, H));
 
     // 2. Lefts.
-    setLeft(label1_, (W - widthTwips(label1_)) * 0.5);
-    setLeft(label2_, (W - widthTwips(label2_)) * 0.5);
-    setLeft(exit_, W * 0.8);
-    setLeft(image1_, (W - widthTwips(image1_)) * 0.04);
-    setLeft(image2_, (W - widthTwips(image2_)) * 0.04);
-    setLeft(verdict_, (W - widthTwips(verdict_)) * 0.5);
-    setLeft(question_, (W - widthTwips(question_)) * 0.5);
-    setLeft(yes_, leftTwips(question_));
-    setLeft(ok_, leftTwips(question_));
-    setLeft(no_, leftTwips(question_) + widthTwips(question_) - widthTwips(no_));
+    setLeftTwips(Label1, (W - widthTwips(Label1)) * 0.5);
+    setLeftTwips(Label2, (W - widthTwips(Label2)) * 0.5);
+    setLeftTwips(Выход, W * 0.8);
+    setLeftTwips(Image1, (W - widthTwips(Image1)) * 0.04);
+    setLeftTwips(Image2, (W - widthTwips(Image2)) * 0.04);
+    setLeftTwips(Оценка, (W - widthTwips(Оценка)) * 0.5);
+    setLeftTwips(Хотите, (W - widthTwips(Хотите)) * 0.5);
+    setLeftTwips(Да, leftTwips(Хотите));
+    setLeftTwips(ОК, leftTwips(Хотите));
+    setLeftTwips(Нет, leftTwips(Хотите) + widthTwips(Хотите) - widthTwips(Нет));
 
     // 3. The verdict and the print question below Ан3 as it stands now.
     const QLabel* en3 = levelLabel(LevelId::En3);
     const double below = topTwips(en3) + heightTwips(en3);
-    setTop(verdict_, below + H * 0.1);
-    setTop(question_, below + H * 0.2 + heightTwips(verdict_));
-    const double answersTop = below + H * 0.2 + heightTwips(verdict_) + heightTwips(question_);
-    setTop(yes_, answersTop);
-    setTop(no_, answersTop);
-    setTop(ok_, answersTop);
+    setTopTwips(Оценка, below + H * 0.1);
+    setTopTwips(Хотите, below + H * 0.2 + heightTwips(Оценка));
+    const double answersTop = below + H * 0.2 + heightTwips(Оценка) + heightTwips(Хотите);
+    setTopTwips(Да, answersTop);
+    setTopTwips(Нет, answersTop);
+    setTopTwips(ОК, answersTop);
 
     // 4 and 5. Level labels centred by the line they hold, stacked under Label2.
-    double top = topTwips(label2_) + heightTwips(label2_) + 100;
+    double top = topTwips(Label2) + heightTwips(Label2) + 100;
     for (LevelId level : kAllLevels) {
         QLabel* label = levelLabel(level);
-        setLeft(label, (W - widthTwips(label)) / 2);
-        setTop(label, top);
+        setLeftTwips(label, (W - widthTwips(label)) / 2);
+        setTopTwips(label, top);
         top += heightTwips(label) + 100;
     }
 
     // 6.
-    setTop(toTitle_, H * 0.9);
-    setTop(exit_, H * 0.9);
+    setTopTwips(В_начало, H * 0.9);
+    setTopTwips(Выход, H * 0.9);
 
     // 7. The header, unless the title screen's refusal wrote its message there.
     if (!locked_) {
-        label1_->setText(greeting(state_.surname));
-        label1_->adjustSize();
+        Label1->setText(greeting(state_.surname));
+        Label1->adjustSize();
     }
 }
 
@@ -228,77 +219,81 @@ void setTextKeepingCentre(QLabel* label, const QString& text) {
 
 } // namespace
 
-void ResultsScreen::setLevelLine(LevelId level, const QString& line) { setTextKeepingCentre(levelLabel(level), line); }
+void ResultsScreen::setLevelLine(LevelId level, const QString& line) {
+    setTextKeepingCentre(levelLabel(level), line);
+}
 
-void ResultsScreen::setVerdict(const QString& text) { setTextKeepingCentre(verdict_, text); }
+void ResultsScreen::setVerdict(const QString& text) {
+    setTextKeepingCentre(Оценка, text);
+}
 
 void ResultsScreen::setGoodPictureVisible(bool visible) {
-    image1_->setVisible(visible);
+    Image1->setVisible(visible);
 }
 
 void ResultsScreen::setPoorPictureVisible(bool visible) {
-    image2_->setVisible(visible);
+    Image2->setVisible(visible);
 }
 
 void ResultsScreen::lockWithMessage(const QString& message) {
     locked_ = true;
-    label1_->setText(message);
-    QPalette p = label1_->palette();
+    Label1->setText(message);
+    QPalette p = Label1->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     p.setColor(QPalette::Window, Qt::red);
-    label1_->setPalette(p);
-    label1_->setAutoFillBackground(true);
-    label1_->adjustSize();
-    toTitle_->setEnabled(false);
+    Label1->setPalette(p);
+    Label1->setAutoFillBackground(true);
+    Label1->adjustSize();
+    В_начало->setEnabled(false);
 }
 
-void ResultsScreen::toTitleClicked() {
+void ResultsScreen::В_начало_Click() {
     ports_.sound.playCue(u"click2"_s);
     navigator_.focusTitleMinutes();
     navigator_.showTitle();
     setVerdict(QString());
-    image1_->hide();
-    image2_->hide();
+    Image1->hide();
+    Image2->hide();
     increment(state_.returnsToTitle);
 }
 
-void ResultsScreen::exitClicked() {
+void ResultsScreen::Выход_Click() {
     // A log that cannot be written must not keep the student from leaving.
     const QByteArray record = logRecord(state_, ports_.clock.now(), QLocale::system());
     writtenLog_ = appendToFirstWritableLog(logPaths_, record);
     // The class folder gets a copy after the local log, within its deadline.
     copyToClassFolder(record);
     ports_.sound.playCue(u"click2"_s);
-    toTitle_->hide();
-    exit_->hide();
-    question_->show();
-    yes_->show();
-    no_->show();
+    В_начало->hide();
+    Выход->hide();
+    Хотите->show();
+    Да->show();
+    Нет->show();
 }
 
-void ResultsScreen::yesClicked() {
+void ResultsScreen::Да_Click() {
     ports_.sound.playCue(u"click2"_s);
-    question_->setText(u"Вставьте в принтер лист А5 и подтвердите печать"_s);
-    question_->adjustSize();
-    yes_->hide();
-    ok_->show();
+    Хотите->setText(u"Вставьте в принтер лист А5 и подтвердите печать"_s);
+    Хотите->adjustSize();
+    Да->hide();
+    ОК->show();
 }
 
-void ResultsScreen::okClicked() {
+void ResultsScreen::ОК_Click() {
     printResults(ports_.printer, printoutLines(state_, ports_.clock.now(), QLocale::system()));
     ports_.printer.finish();
     ports_.program.end();
 }
 
-void ResultsScreen::noClicked() {
+void ResultsScreen::Нет_Click() {
     ports_.sound.playCue(u"спасибо"_s);
-    timer1_->start(1000);
+    Timer1->start(1000);
 }
 
-void ResultsScreen::timer1Tick() {
+void ResultsScreen::Timer1_Timer() {
     increment(timerTicks_);
     if (timerTicks_ == 3) {
-        timer1_->stop();
+        Timer1->stop();
         ports_.program.end();
     }
 }

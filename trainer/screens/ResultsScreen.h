@@ -39,12 +39,12 @@ public:
     void lockWithMessage(const QString& message) override;
 
     // Click handlers and the end timer (also called directly by tests).
-    void toTitleClicked(); // В_начало
-    void exitClicked();    // Выход: log, then the print question
-    void yesClicked();     // Да
-    void noClicked();      // Нет
-    void okClicked();      // ОК: print, end
-    void timer1Tick();
+    void В_начало_Click();
+    void Выход_Click(); // log, then the print question
+    void Да_Click();
+    void Нет_Click();
+    void ОК_Click(); // print, end
+    void Timer1_Timer();
 
     QLabel* levelLabel(LevelId level) const;
     // Where the log goes: the first of these that can be written.
@@ -53,10 +53,6 @@ public:
     const QString& writtenLog() const { return writtenLog_; }
 
 private:
-    QLabel* makeLabel(const QString& name, const QString& caption, double points, bool bold = false);
-    QPushButton* makeButton(const QString& name, const QString& caption, unsigned backColour, double points,
-                            bool bold);
-
     TrainerState& state_;
     Ports ports_;
     Navigator& navigator_;
@@ -65,19 +61,19 @@ private:
     bool locked_ = false;
     Int16 timerTicks_ = 0;
 
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
     QHash<int, QLabel*> levelLabels_;
-    QLabel* verdict_ = nullptr; // Оценка
-    QLabel* image1_ = nullptr;
-    QLabel* image2_ = nullptr;
-    QLabel* question_ = nullptr; // Хотите
-    QPushButton* yes_ = nullptr;
-    QPushButton* no_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* toTitle_ = nullptr; // В_начало
-    QPushButton* exit_ = nullptr;    // Выход
-    QTimer* timer1_ = nullptr;
+    QLabel* Оценка = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Хотите = nullptr;
+    QPushButton* Да = nullptr;
+    QPushButton* Нет = nullptr;
+    QPushButton* ОК = nullptr;
+    QPushButton* В_начало = nullptr;
+    QPushButton* Выход = nullptr;
+    QTimer* Timer1 = nullptr;
 };
 
 } // namespace fingrel

@@ -2,6 +2,7 @@
 
 #include "KeyFilters.h"
 #include "KeyInput.h"
+#include "Look.h"
 #include "Resources.h"
 #include "Twips.h"
 
@@ -48,41 +49,6 @@ constexpr double kLevelButtonSide = 612;
 constexpr QSizeF kResultsSize{1800, 480};
 constexpr QSizeF kAboutSize{1800, 420};
 
-QFont arial(double points, bool bold = false, bool italic = false) {
-    QFont font(u"Arial"_s);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-void setFore(QWidget* w, std::uint32_t bgr) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colourFromBgr(bgr));
-    p.setColor(QPalette::Text, colourFromBgr(bgr));
-    p.setColor(QPalette::ButtonText, colourFromBgr(bgr));
-    w->setPalette(p);
-}
-
-// A label's back colour, shown only while the label is opaque.
-void setLabelBack(QLabel* label, std::uint32_t bgr, bool opaque) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, colourFromBgr(bgr));
-    label->setPalette(p);
-    label->setAutoFillBackground(opaque);
-}
-
-// Command buttons of graphical style show their back colour with a flat, plain
-// border; the colour is also kept in the palette.
-void setButtonBack(QPushButton* button, QColor colour) {
-    button->setStyleSheet(
-        u"QPushButton { background-color: %1; color: #000000; border: 2px solid %2; }"
-        u" QPushButton:pressed { border-style: inset; }"_s.arg(colour.name(), colour.darker(160).name()));
-    QPalette p = button->palette();
-    p.setColor(QPalette::Button, colour);
-    button->setPalette(p);
-}
-
 QSizeF hintTwips(QWidget* w) {
     const QSize hint = w->sizeHint();
     return {pixelsToTwips(hint.width()), pixelsToTwips(hint.height())};
@@ -111,65 +77,79 @@ TitleScreen::TitleScreen(TrainerState& state, Ports ports, Navigator& navigator,
 }
 
 void TitleScreen::buildControls() {
-    auto label = [this](const QString& name, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        setLabelBack(l, kFormBack, false);
-        return l;
+    const struct {
+        QLabel* TitleScreen::*control;
+        LabelSpec spec;
+    } labels[] = {
+        {&TitleScreen::Image1, {.name = u"Image1"_s}},
+        {&TitleScreen::Image2, {.name = u"Image2"_s}},
+        {&TitleScreen::Picture1, {.name = u"Picture1"_s, .opaque = true}},
+        {&TitleScreen::Дата,
+         {.name = u"Дата"_s,
+          .caption = u"дата"_s,
+          .font = screenFont(14.25, false, true),
+          .fore = kBlack,
+          .alignment = Qt::AlignLeft | Qt::AlignVCenter}},
+        {&TitleScreen::Label1,
+         {.name = u"Label1"_s,
+          .caption = u"ввод фам"_s,
+          .font = screenFont(14.25),
+          .fore = kNavy,
+          .back = kRed}},
+        {&TitleScreen::Label2,
+         {.name = u"Label2"_s,
+          .caption = u"Введите время работы в минутах"_s,
+          .font = screenFont(14.25),
+          .fore = kNavy,
+          .back = kLabel2Back}},
+        {&TitleScreen::Label3,
+         {.name = u"Label3"_s, .caption = u"Русский"_s, .font = screenFont(14.25), .fore = kBlack}},
+        {&TitleScreen::Label4,
+         {.name = u"Label4"_s, .caption = u"English"_s, .font = screenFont(14.25), .fore = kBlack}},
+        {&TitleScreen::О_программе,
+         {.name = u"О_программе"_s,
+          .caption = u"О программе"_s,
+          .font = screenFont(12, true),
+          .fore = kNavy,
+          .back = kYellow,
+          .opaque = true}},
+        {&TitleScreen::Label5,
+         {.name = u"Label5"_s,
+          .caption = u"Пальчатка: клавиатурный тренажёр. Кабинет информатики, 2026 год."_s,
+          .font = screenFont(8.25, true),
+          .fore = kCreditFore,
+          .alignment = Qt::AlignLeft | Qt::AlignVCenter}},
     };
-
-    Image1 = label(u"Image1"_s, {});
+    for (const auto& l : labels) {
+        LabelSpec spec = l.spec;
+        spec.back = spec.back.value_or(kFormBack);
+        spec.fitCaption = false;
+        this->*l.control = makeLabel(this, spec);
+    }
     showPicture(Image1, u"title_banner"_s, kImage1Size);
-    Image2 = label(u"Image2"_s, {});
     showPicture(Image2, u"title_image2"_s, kImage2Size);
-    Picture1 = label(u"Picture1"_s, {});
-    setLabelBack(Picture1, kFormBack, true);
     showPicture(Picture1, u"title_picture1"_s, kPicture1Size);
-
-    Дата = label(u"Дата"_s, u"дата"_s);
-    Дата->setFont(arial(14.25, false, true));
-    setFore(Дата, kBlack);
-
-    Label1 = label(u"Label1"_s, u"ввод фам"_s);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(arial(14.25));
-    setLabelBack(Label1, kRed, false);
-    setFore(Label1, kNavy);
+    О_программе->setCursor(Qt::PointingHandCursor);
+    О_программе->setMouseTracking(true);
+    О_программе->installEventFilter(this);
+    О_программе->setGeometry(twipsRect(kAboutDesignLeft, 0, kAboutSize.width(), kAboutSize.height()));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(u"Text1"_s);
-    Text1->setAlignment(Qt::AlignCenter);
     Text1->setMaxLength(30);
     // Pasted text skips the filter; it may still hold only what the results log
     // can store.
     Text1->setValidator(new Windows1251Validator(Text1));
-    Text1->setFont(arial(16.5));
-
-    Label2 = label(u"Label2"_s, u"Введите время работы в минутах"_s);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFont(arial(14.25));
-    setLabelBack(Label2, kLabel2Back, false);
-    setFore(Label2, kNavy);
-
     Text2 = new QLineEdit(this);
     Text2->setObjectName(u"Text2"_s);
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setFont(arial(16.5));
-
     for (QLineEdit* box : {Text1, Text2}) {
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(screenFont(16.5));
         QPalette bp = box->palette();
         bp.setColor(QPalette::Base, colourFromBgr(kYellow));
-        bp.setColor(QPalette::Text, box == Text1 ? colourFromBgr(kNavy) : colourFromBgr(kBlack));
+        bp.setColor(QPalette::Text, colourFromBgr(box == Text1 ? kNavy : kBlack));
         box->setPalette(bp);
         box->installEventFilter(this);
-    }
-
-    Label3 = label(u"Label3"_s, u"Русский"_s);
-    Label4 = label(u"Label4"_s, u"English"_s);
-    for (QLabel* heading : {Label3, Label4}) {
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setFont(arial(14.25));
-        setFore(heading, kBlack);
     }
 
     struct ButtonRow {
@@ -190,41 +170,29 @@ void TitleScreen::buildControls() {
         {LevelId::En3, u"3", 0x00FF00FF, 0x00FF00FF},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto* b = new QPushButton(QString::fromUtf16(rows[i].caption), this);
-        b->setObjectName(levelInfo(rows[i].level).buttonName);
-        b->setFont(arial(14.25, true));
+        const LevelId level = rows[i].level;
+        QPushButton* b = makeButton(this, {.name = levelInfo(level).buttonName,
+                                           .caption = QString::fromUtf16(rows[i].caption),
+                                           .font = screenFont(14.25, true),
+                                           .back = rows[i].designColour,
+                                           .graphical = true});
         b->setMouseTracking(true);
         b->installEventFilter(this);
-        setButtonBack(b, colourFromBgr(rows[i].designColour));
-        const LevelId level = rows[i].level;
         connect(b, &QPushButton::clicked, this, [this, level] { levelClick(level); });
         levelButtons_[i] = {b, level, colourFromBgr(rows[i].restColour)};
     }
 
-    Рез_тат = new QPushButton(u"Результат"_s, this);
-    Рез_тат->setObjectName(u"Рез_тат"_s);
-    Рез_тат->setFont(arial(12, true));
+    Рез_тат = makeButton(this, {.name = u"Рез_тат"_s,
+                                .caption = u"Результат"_s,
+                                .font = screenFont(12, true),
+                                .back = kRed,
+                                .graphical = true});
     Рез_тат->setMouseTracking(true);
     Рез_тат->installEventFilter(this);
-    setButtonBack(Рез_тат, colourFromBgr(kRed));
-    connect(Рез_тат, &QPushButton::clicked, this, [this] { Рез_тат_Click(); });
+    connect(Рез_тат, &QPushButton::clicked, this, &TitleScreen::Рез_тат_Click);
 
-    О_программе = label(u"О_программе"_s, u"О программе"_s);
-    О_программе->setAlignment(Qt::AlignCenter);
-    О_программе->setFont(arial(12, true));
-    О_программе->setCursor(Qt::PointingHandCursor);
-    О_программе->setMouseTracking(true);
-    О_программе->installEventFilter(this);
-    setLabelBack(О_программе, kYellow, true);
-    setFore(О_программе, kNavy);
-    О_программе->setGeometry(twipsRect(kAboutDesignLeft, 0, kAboutSize.width(), kAboutSize.height()));
-
-    Label5 = label(u"Label5"_s, u"Пальчатка: клавиатурный тренажёр. Кабинет информатики, 2026 год."_s);
-    Label5->setFont(arial(8.25, true));
-    setFore(Label5, kCreditFore);
-
-    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-    connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
+    connect(Text1, &QLineEdit::textChanged, this, &TitleScreen::Text1_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &TitleScreen::Text2_Change);
     Text1->setFocus();
 }
 
@@ -309,12 +277,12 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && isHoverControl(watched)) {
         for (const LevelButton& b : levelButtons_) {
             if (watched == b.button)
-                setButtonBack(b.button, colourFromBgr(kLevelHover));
+                setGraphicalBack(b.button, colourFromBgr(kLevelHover));
         }
         if (watched == Рез_тат)
-            setButtonBack(Рез_тат, colourFromBgr(kResultsHover));
+            setGraphicalBack(Рез_тат, colourFromBgr(kResultsHover));
         if (watched == О_программе)
-            setLabelBack(О_программе, kAboutHover, true);
+            setLabelBack(О_программе, colourFromBgr(kAboutHover), true);
         // A move over a control is not a move over the bare form.
         if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
             return true;
@@ -340,14 +308,14 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event) {
 bool TitleScreen::surnameKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
-    keyCodeDown = saturate16(virtualKeyCode(*key));
-    state_.lastKeyCode = keyCodeDown;
+    keyCodeDown_ = saturate16(virtualKeyCode(*key));
+    state_.lastKeyCode = keyCodeDown_;
 
     const std::optional<std::uint8_t> code = charCode1251(*key);
     if (!code || *code == 127) // Delete types nothing
         return !key->text().isEmpty() && key->text() != u"\x7f"_s;
     const FilterResult result =
-        applyKeyFilter(FilterScreen::Title, *code, keyCodeDown, state_, ports_.layout);
+        applyKeyFilter(FilterScreen::Title, *code, keyCodeDown_, state_, ports_.layout);
     if (result.charCode == 0)
         return true;
     if (result.charCode < 32 && result.charCode == *code)
@@ -392,12 +360,12 @@ void TitleScreen::levelClick(LevelId level) {
     switch (checkLevelRequest(Text1->text(), Text2->text())) {
     case LevelRequest::NoSurname:
         ports_.sound.playCue(kCueRefused);
-        setLabelBack(Label1, kRed, true);
+        setLabelBack(Label1, colourFromBgr(kRed), true);
         Text1->setFocus();
         return;
     case LevelRequest::NoMinutes:
         ports_.sound.playCue(kCueRefused);
-        setLabelBack(Label2, kRed, true);
+        setLabelBack(Label2, colourFromBgr(kRed), true);
         Text2->setFocus();
         return;
     case LevelRequest::Accepted:
@@ -426,9 +394,9 @@ void TitleScreen::mouseMoveEvent(QMouseEvent* event) {
 
 void TitleScreen::Form_MouseMove() {
     for (const LevelButton& b : levelButtons_)
-        setButtonBack(b.button, b.restColour);
-    setButtonBack(Рез_тат, colourFromBgr(kRed));
-    setLabelBack(О_программе, kYellow, true);
+        setGraphicalBack(b.button, b.restColour);
+    setGraphicalBack(Рез_тат, colourFromBgr(kRed));
+    setLabelBack(О_программе, colourFromBgr(kYellow), true);
 }
 
 } // namespace fingrel

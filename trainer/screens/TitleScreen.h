@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LevelId.h"
+#include "Look.h"
 #include "Navigator.h"
 #include "Ports.h"
 #include "Saturating.h"
@@ -77,7 +78,7 @@ private:
     std::array<LevelButton, kLevelCount> levelButtons_{};
 
     // Key code of the last KeyDown in the surname box.
-    Int16 keyCodeDown = 0;
+    Int16 keyCodeDown_ = 0;
     bool sanitizingMinutes_ = false;
 };
 

@@ -138,7 +138,7 @@ public:
     template <typename KeepGoing> void visit(KeepGoing&& keepGoing) {
         frame_->showScreen();
         if (!frame_->command22()->isHidden())
-            frame_->startAction();
+            frame_->Command22_Click();
         int sinceEvents = 0;
         while (keepGoing()) {
             if (text_)

@@ -83,12 +83,12 @@ protected:
 
     void tick(int times = 1) {
         for (int i = 0; i < times; ++i)
-            frame->clockTick();
+            frame->Timer2_Timer();
     }
 
     // Timer1 ticks once for every pass of the guard's message pump.
     void pumpTicksTheGuard() {
-        fakes.pump.onPass = [this](int) { frame->guardTick(); };
+        fakes.pump.onPass = [this](int) { frame->Timer1_Timer(); };
     }
 
     int cueCount(const QString& cue) const { return static_cast<int>(fakes.sound.cues.count(cue)); }
@@ -130,7 +130,7 @@ TEST_F(DrillFrameTest, PlanZeroReachesTimeUpOnTheFirstTickBeforePusk) {
 TEST_F(DrillFrameTest, RestartContinuesTheTotals) {
     DrillFrame& f = make(LevelId::Ru2);
     stats(LevelId::Ru2).plannedMinutes = 1;
-    f.startAction();
+    f.Command22_Click();
     typeTarget();
     tick(59);
     EXPECT_TRUE(nav.shown.isEmpty());
@@ -143,7 +143,7 @@ TEST_F(DrillFrameTest, RestartContinuesTheTotals) {
     // The title screen plans the minutes already counted plus the new ones.
     stats(LevelId::Ru2).plannedMinutes = 2;
     f.activate();
-    f.startAction();
+    f.Command22_Click();
     EXPECT_TRUE(f.timer2()->isActive());
     typeTarget();
     tick(60);
@@ -159,12 +159,12 @@ TEST_F(DrillFrameTest, APlanBehindTheCountedSecondsNeverEndsLevelTwo) {
     DrillFrame& f = make(LevelId::Ru2);
     stats(LevelId::Ru2).seconds = 150;
     stats(LevelId::Ru2).plannedMinutes = 2;
-    f.startAction();
+    f.Command22_Click();
     typeTarget();
     tick(300);
     EXPECT_TRUE(nav.shown.isEmpty());
     EXPECT_EQ(stats(LevelId::Ru2).finishedRuns, 0);
-    f.resultButton();
+    f.Command1_Click();
     EXPECT_EQ(nav.shown, QStringList{u"results"_s});
 }
 
@@ -172,7 +172,7 @@ TEST_F(DrillFrameTest, APlanBehindTheCountedSecondsEndsLevelOneAtTheNextTick) {
     DrillFrame& f = make(LevelId::Ru1);
     stats(LevelId::Ru1).seconds = 150;
     stats(LevelId::Ru1).plannedMinutes = 2;
-    f.startAction();
+    f.Command22_Click();
     tick();
     EXPECT_EQ(nav.shown, QStringList{u"results"_s});
     EXPECT_EQ(stats(LevelId::Ru1).finishedRuns, 1);
@@ -187,7 +187,7 @@ TEST_F(DrillFrameTest, APlanBehindTheCountedSecondsEndsLevelOneAtTheNextTick) {
 TEST_F(DrillFrameTest, CountersLagOneSecondBehindTheSeconds) {
     DrillFrame& f = make(LevelId::Ru2);
     stats(LevelId::Ru2).plannedMinutes = 5;
-    f.startAction();
+    f.Command22_Click();
     tick(3); // nobody typed yet: nothing counts
     EXPECT_EQ(stats(LevelId::Ru2).seconds, 0);
     EXPECT_TRUE(f.label8()->text().isEmpty());
@@ -218,7 +218,7 @@ TEST_F(DrillFrameTest, ProgressBarKeepsItsValueInRangeAcrossPlans) {
     stats(LevelId::Ru2).plannedMinutes = 2;
     f.activate();
     EXPECT_EQ(f.progressBar1()->maximum(), 120);
-    f.startAction();
+    f.Command22_Click();
     typeTarget();
     tick(30);
     EXPECT_EQ(f.progressBar1()->value(), 30);
@@ -250,7 +250,7 @@ TEST_F(DrillFrameTest, ProgressMaximumIsSetWhereTheLevelSays) {
         DrillFrame& f = make(c.level);
         EXPECT_EQ(f.progressBar1()->maximum(), c.atActivation ? 120 : 0);
         stats(c.level).plannedMinutes = 3;
-        f.startAction();
+        f.Command22_Click();
         EXPECT_EQ(f.progressBar1()->maximum(), c.atStart ? 180 : (c.atActivation ? 120 : 0));
     }
 }
@@ -262,7 +262,7 @@ TEST_F(DrillFrameTest, StartResetsTheGuardRunsTheClockAndHidesPusk) {
     f.form().guardTicks = 7;
     f.form().guardDone = true;
     f.stopClock();
-    f.startAction();
+    f.Command22_Click();
     EXPECT_EQ(f.form().guardTicks, 0);
     EXPECT_FALSE(f.form().guardDone);
     EXPECT_TRUE(f.timer2()->isActive());
@@ -275,7 +275,7 @@ TEST_F(DrillFrameTest, StartResetsTheGuardRunsTheClockAndHidesPusk) {
 TEST_F(DrillFrameTest, ResultButtonStopsWritesTheLineAndShowsPusk) {
     DrillFrame& f = make(LevelId::Ru2);
     stats(LevelId::Ru2).plannedMinutes = 10;
-    f.startAction();
+    f.Command22_Click();
     typeTarget();
     LevelStats& s = stats(LevelId::Ru2);
     s.count = 45;
@@ -284,7 +284,7 @@ TEST_F(DrillFrameTest, ResultButtonStopsWritesTheLineAndShowsPusk) {
     tick(); // 90 seconds, speed 30
     int cuesWhenShown = -1;
     nav.onShowResults = [&] { cuesWhenShown = static_cast<int>(fakes.sound.cues.size()); };
-    f.resultButton();
+    f.Command1_Click();
 
     EXPECT_EQ(nav.shown, QStringList{u"results"_s});
     EXPECT_EQ(fakes.sound.cues.at(cuesWhenShown), u"click2"_s); // just after the results came up
@@ -306,7 +306,7 @@ TEST_F(DrillFrameTest, WordScreensPlayTheCueBeforeShowingTheResults) {
         fakes.sound.cues.clear();
         QStringList cuesWhenShown;
         nav.onShowResults = [&] { cuesWhenShown = fakes.sound.cues; };
-        f.resultButton();
+        f.Command1_Click();
         EXPECT_EQ(cuesWhenShown, QStringList{u"click2"_s});
         EXPECT_EQ(scriptedDrill->events.back(), "stop:button");
     }
@@ -315,7 +315,7 @@ TEST_F(DrillFrameTest, WordScreensPlayTheCueBeforeShowingTheResults) {
 TEST_F(DrillFrameTest, PhraseScreensResultButtonLeavesTheGuardFlagAlone) {
     DrillFrame& f = make(LevelId::Ru4);
     stats(LevelId::Ru4).count = 4;
-    f.resultButton();
+    f.Command1_Click();
     EXPECT_FALSE(f.form().guardDone);
     EXPECT_TRUE(nav.board.line(LevelId::Ru4).startsWith(u"Русский, 4 уровень, к-во фраз 5,"_s));
 }
@@ -348,7 +348,7 @@ TEST_F(DrillFrameTest, En3AtSpeedNineLeavesOnlyThePoorPictureAfterTheButton) {
     s.seconds = 60;
     s.speed = 9;
     nav.board.goodPicture = true; // left over from an earlier verdict
-    f.resultButton();
+    f.Command1_Click();
     EXPECT_EQ(nav.board.verdict, kPoorVerdict);
     EXPECT_FALSE(nav.board.goodPicture);
     EXPECT_TRUE(nav.board.poorPicture);
@@ -358,7 +358,7 @@ TEST_F(DrillFrameTest, En3AtSpeedNineLeavesOnlyThePoorPictureAfterTheButton) {
 
 TEST_F(DrillFrameTest, GuardAfterTheResultButtonSendsOneClickAndAPenalty) {
     DrillFrame& f = make(LevelId::Ru2);
-    f.resultButton();
+    f.Command1_Click();
     const Int16 before = stats(LevelId::En1).errors;
     pressKey(f.command26(), Qt::Key_Meta);
     EXPECT_EQ(fakes.pointer.clicks.size(), 1u);
@@ -403,7 +403,7 @@ TEST_F(DrillFrameTest, AGuardKeyDuringTheGuardNeitherReentersNorHangs) {
     fakes.pump.onPass = [&](int pass) {
         if (pass == 2 || pass == 5)
             pressKey(f.command26(), Qt::Key_Meta);
-        f.guardTick();
+        f.Timer1_Timer();
     };
     pressKey(f.command26(), Qt::Key_Meta);
     EXPECT_EQ(fakes.pointer.clicks.size(), 10u);
@@ -412,7 +412,7 @@ TEST_F(DrillFrameTest, AGuardKeyDuringTheGuardNeitherReentersNorHangs) {
     EXPECT_FALSE(f.form().guardDone);
 
     // Once it has ended, the next guard key runs it again.
-    fakes.pump.onPass = [&](int) { f.guardTick(); };
+    fakes.pump.onPass = [&](int) { f.Timer1_Timer(); };
     pressKey(f.command26(), Qt::Key_Meta);
     EXPECT_EQ(stats(LevelId::En1).errors, before + 2);
 }
@@ -421,7 +421,7 @@ TEST_F(DrillFrameTest, TheResultButtonEndsARunningGuard) {
     DrillFrame& f = make(LevelId::En2);
     fakes.pump.onPass = [&](int pass) {
         if (pass == 3)
-            f.resultButton();
+            f.Command1_Click();
     };
     f.runWindowsKeyGuard();
     EXPECT_EQ(fakes.pointer.clicks.size(), 3u);
@@ -501,7 +501,7 @@ TEST_F(DrillFrameTest, En2CountsControlKeysAsErrorsAndRu2DoesNot) {
 
 TEST_F(DrillFrameTest, EnterOnTheOffScreenButtonIsOnlyAKeyDown) {
     DrillFrame& f = make(LevelId::En2);
-    f.startAction();
+    f.Command22_Click();
     pressKey(f.command26(), Qt::Key_Return, u"\r"_s);
     EXPECT_EQ(stats(LevelId::En2).errors, 1); // the forbidden key, not also a wrong character
     EXPECT_EQ(state.lastKeyCode, 13);
@@ -587,7 +587,7 @@ TEST_F(DrillFrameTest, ClosingIsRefusedExceptOnEn1BeforeItsGuardRan) {
 TEST_F(DrillFrameTest, EveryScreenCarriesItsNameAndCommonControls) {
     for (LevelId level : kAllLevels) {
         DrillFrame& f = make(level);
-        const bool levelsOneTwo = drillRow(level).levelNumber <= 2;
+        const bool levelsOneTwo = levelInfo(level).levelNumber <= 2;
         EXPECT_EQ(f.objectName(), levelInfo(level).screenName);
         for (const char* name : {"Command22", "Command1", "Command2", "Label1", "Label8", "Label9", "Label11",
                                  "Label12", "ProgressBar1", "Timer1", "Timer2", "Text1"})

@@ -27,11 +27,8 @@ TEST(DrillTables, EveryRowAgreesWithTheLevelTable) {
         const DrillLevelRow& row = drillRow(level);
         SCOPED_TRACE(levelInfo(level).screenName.toStdString());
         EXPECT_EQ(row.level, level);
-        EXPECT_EQ(row.levelNumber, levelInfo(level).levelNumber);
-        EXPECT_EQ(row.screen.screenName, levelInfo(level).screenName);
-        EXPECT_EQ(row.screen.resultsLabel, levelInfo(level).resultsLabel);
         // Levels 1 and 2 type on the off-screen button and count errors.
-        const bool levelsOneTwo = row.levelNumber <= 2;
+        const bool levelsOneTwo = levelInfo(level).levelNumber <= 2;
         EXPECT_EQ(row.screen.input == InputControl::Command26, levelsOneTwo);
         EXPECT_EQ(row.clock.countsErrors, levelsOneTwo);
         // Only the text screens have the context-menu key guard.

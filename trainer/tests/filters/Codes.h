@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyInput.h"
+#include "Cp1251.h"
 
 #include <gtest/gtest.h>
 

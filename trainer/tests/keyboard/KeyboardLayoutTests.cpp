@@ -1,5 +1,5 @@
-#include "KeyboardDrill.h"
 #include "KeyboardLayoutModel.h"
+#include "KeyboardTargets.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>

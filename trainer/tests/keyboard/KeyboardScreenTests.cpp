@@ -132,7 +132,7 @@ TEST(KeyboardScreen, ProgressMaximumFromThePlan) {
     en.frame->activate();
     EXPECT_EQ(ru.frame->progressBar1()->maximum(), 180);
     EXPECT_EQ(en.frame->progressBar1()->maximum(), 0);
-    en.frame->startAction();
+    en.frame->Command22_Click();
     EXPECT_EQ(en.frame->progressBar1()->maximum(), 180);
 }
 
@@ -151,7 +151,7 @@ TEST(KeyboardScreen, StartPaintsExactlyTheTargetsKey) {
         KeyboardScreenFixture s(row.level, {row.target});
         ASSERT_NE(s.drill, nullptr);
         EXPECT_TRUE(s.redKeys().empty());
-        s.frame->startAction();
+        s.frame->Command22_Click();
         EXPECT_EQ(s.redKeys(), std::vector<QString>{QString::fromUtf16(row.key)}) << row.target;
         EXPECT_EQ(s.drill->target().code, row.target);
         EXPECT_TRUE(s.frame->command22()->isHidden());
@@ -165,7 +165,7 @@ TEST(KeyboardScreen, StartPaintsExactlyTheTargetsKey) {
 TEST(KeyboardScreen, RightKeyCountsAndMovesTheRedKeyWrongKeyKeepsIt) {
     KeyboardScreenFixture s(LevelId::En1, {'f', 'j', 'k'});
     ASSERT_NE(s.drill, nullptr);
-    s.frame->startAction();
+    s.frame->Command22_Click();
 
     s.type(71, 'g');
     EXPECT_EQ(s.stats().count, 0);
@@ -184,7 +184,7 @@ TEST(KeyboardScreen, RightKeyCountsAndMovesTheRedKeyWrongKeyKeepsIt) {
 TEST(KeyboardScreen, RussianTargetTypedUnderTheEnglishLayoutCounts) {
     KeyboardScreenFixture s(LevelId::Ru1, {224, 239}); // а, then п
     ASSERT_NE(s.drill, nullptr);
-    s.frame->startAction();
+    s.frame->Command22_Click();
     s.type(70, 'f'); // the key of а, typed with the English layout on
     EXPECT_EQ(s.stats().count, 1);
     EXPECT_EQ(s.stats().errors, 0);
@@ -210,7 +210,7 @@ TEST(KeyboardScreen, CharactersThatNeverMatchCountAsErrors) {
     for (const Row& row : rows) {
         KeyboardScreenFixture s(row.level, {row.target});
         ASSERT_NE(s.drill, nullptr);
-        s.frame->startAction();
+        s.frame->Command22_Click();
         const std::vector<QString> before = s.redKeys();
         s.type(row.keyCode, row.typed);
         EXPECT_EQ(s.stats().count, 0) << row.name;
@@ -243,7 +243,7 @@ TEST(KeyboardScreen, EnglishEditKeysAreErrorsEvenWithoutARun) {
 TEST(KeyboardScreen, HeldWrongKeyCountsEveryRepeat) {
     KeyboardScreenFixture s(LevelId::Ru1, {224});
     ASSERT_NE(s.drill, nullptr);
-    s.frame->startAction();
+    s.frame->Command22_Click();
     for (int repeat = 0; repeat < 5; ++repeat)
         s.type(71, 0xEF); // п, held
     EXPECT_EQ(s.stats().errors, 5);
@@ -270,8 +270,8 @@ TEST(KeyboardScreen, StoppingClearsTheRedKeyAndTheLastTargetStillCounts) {
         const int next = level == LevelId::Ru1 ? 0xEE : 'j';
         KeyboardScreenFixture s(level, {first, next});
         ASSERT_NE(s.drill, nullptr);
-        s.frame->startAction();
-        s.frame->resultButton();
+        s.frame->Command22_Click();
+        s.frame->Command1_Click();
         EXPECT_TRUE(s.redKeys().empty()) << nameOf(level);
         EXPECT_FALSE(s.frame->command22()->isHidden());
         EXPECT_FALSE(s.frame->timer2()->isActive());
@@ -290,9 +290,9 @@ TEST(KeyboardScreen, StoppingClearsTheRedKeyAndTheLastTargetStillCounts) {
 TEST(KeyboardScreen, TimeUpClearsTheRedKey) {
     KeyboardScreenFixture s(LevelId::En1, {'f'});
     ASSERT_NE(s.drill, nullptr);
-    s.frame->startAction();
+    s.frame->Command22_Click();
     ASSERT_EQ(s.redKeys().size(), 1u);
-    s.frame->clockTick(); // a plan of 0 minutes is over at once
+    s.frame->Timer2_Timer(); // a plan of 0 minutes is over at once
     EXPECT_EQ(s.navigator.resultsShown, 1);
     EXPECT_TRUE(s.redKeys().empty());
 }
@@ -302,7 +302,7 @@ TEST(KeyboardScreen, TimeUpClearsTheRedKey) {
 TEST(KeyboardScreen, KeysAreDrawnInTheirColour) {
     KeyboardScreenFixture s(LevelId::En1, {'g'});
     ASSERT_NE(s.drill, nullptr);
-    s.frame->startAction();
+    s.frame->Command22_Click();
     struct Row {
         const char16_t* key;
         QColor colour;
@@ -321,7 +321,7 @@ TEST(KeyboardScreen, ClickingKeysChangesNothingButTheFocus) {
     for (LevelId level : kBoth) {
         KeyboardScreenFixture s(level, {level == LevelId::Ru1 ? 0xE0 : 'f'});
         ASSERT_NE(s.drill, nullptr);
-        s.frame->startAction();
+        s.frame->Command22_Click();
         const std::vector<QString> red = s.redKeys();
         for (KeyButton* key : s.keyboard().keys()) {
             s.frame->text2()->setFocus();
@@ -354,7 +354,7 @@ TEST(KeyboardScreen, CapsLockKeyKeepsTheFocusRightAfterTheRealCapsLock) {
 TEST(KeyboardScreen, RealKeyEventsReachTheCheck) {
     KeyboardScreenFixture s(LevelId::En1, {'f', 'j'});
     ASSERT_NE(s.drill, nullptr);
-    s.frame->startAction();
+    s.frame->Command22_Click();
     QWidget* sink = s.frame->command26();
     QTest::keyClick(sink, Qt::Key_F);
     QTest::keyClick(sink, Qt::Key_G);

@@ -1,4 +1,4 @@
-#include "KeyInput.h"
+#include "Cp1251.h"
 #include "QtPrinters.h"
 #include "WordLists.h"
 

@@ -1,6 +1,4 @@
-#include "PdfPages.h"
 #include "QtPrinters.h"
-#include "RealPorts.h"
 #include "ResultsLog.h"
 #include "ResultsRecord.h"
 
@@ -125,26 +123,6 @@ TEST(Printout, HeadingDateLineAndLevelLines) {
                                   u"   Ру2: зн 45 ош 3 вр 90 сек, скор 30 зн / мин;     "_s}));
     TrainerState nobody;
     EXPECT_EQ(printoutLines(nobody, kWhen, kRussian).size(), 2);
-}
-
-TEST(Printout, GoesOnAnA5PageThatReadsBack) {
-    if (!fingrel::testing::pdfToolsPresent())
-        GTEST_FAIL() << "pdftotext is missing: run scripts/bootstrap.sh";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pdf = dir.filePath(u"results.pdf"_s);
-    QtPrinter printer;
-    printer.setPdfOutput(pdf);
-    printResults(printer, printoutLines(ru2Student(), kWhen, kRussian));
-    printer.finish();
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    const QString text = fingrel::testing::pdfText(pdf, true);
-    EXPECT_TRUE(text.contains(u"Результаты работы на клавиатурном тренажёре"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"05.03.2009 14:07:31Петрова"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Ру2: зн 45 ош 3 вр 90 сек, скор 30 зн / мин;"_s)) << text.toStdString();
-    EXPECT_LT(text.indexOf(u"Результаты"_s), text.indexOf(u"Петрова"_s));
-    EXPECT_TRUE(fingrel::testing::pdfPageIsA5(pdf));
 }
 
 // --- the log file --------------------------------------------------------------

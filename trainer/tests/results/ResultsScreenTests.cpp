@@ -83,7 +83,7 @@ TEST_F(ResultsScreenTest, ActivationWritesTheHeaderAndStacksTheLevelLines) {
 TEST_F(ResultsScreenTest, LevelLinesStayUntilTheSameLevelWritesAgain) {
     screen.setLevelLine(LevelId::Ru2, u"first"_s);
     screen.setLevelLine(LevelId::En2, u"other"_s);
-    screen.toTitleClicked();
+    screen.В_начало_Click();
     screen.activate();
     screen.setLevelLine(LevelId::Ru2, u"second"_s);
     EXPECT_EQ(label(u"Ру2"_s)->text(), u"second"_s);
@@ -94,7 +94,7 @@ TEST_F(ResultsScreenTest, BackToTheTitleClearsTheVerdictAndCountsTheReturn) {
     screen.setVerdict(u"Неважно, надо ещё потренироваться!"_s);
     screen.setGoodPictureVisible(true);
     screen.setPoorPictureVisible(true);
-    screen.toTitleClicked();
+    screen.В_начало_Click();
     EXPECT_EQ(nav.shown, QStringList{u"title"_s});
     EXPECT_EQ(nav.minutesFocused, 1); // the student goes on with the minutes box
     EXPECT_EQ(fakes.sound.cues, QStringList{u"click2"_s});
@@ -116,7 +116,7 @@ TEST_F(ResultsScreenTest, ARefusedSurnameKeepsItsMessageAndClosesTheWayBack) {
 TEST_F(ResultsScreenTest, ExitAppendsTheRecordThenAsksAboutPrinting) {
     state.level(LevelId::Ru2).count = 45;
     screen.activate();
-    screen.exitClicked();
+    screen.Выход_Click();
     const QByteArray record = logRecord(state, fakes.clock.now(), QLocale::system());
     EXPECT_EQ(logBytes(), record);
     EXPECT_EQ(fakes.sound.cues, QStringList{u"click2"_s});
@@ -128,7 +128,7 @@ TEST_F(ResultsScreenTest, ExitAppendsTheRecordThenAsksAboutPrinting) {
     EXPECT_TRUE(button(u"ОК"_s)->isHidden());
 
     // A second record (as from a second visit) keeps the first one.
-    screen.exitClicked();
+    screen.Выход_Click();
     EXPECT_EQ(logBytes(), record + record);
 }
 
@@ -137,18 +137,18 @@ TEST_F(ResultsScreenTest, AnUnwritableLogDoesNotStopTheWayOut) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     ResultsScreen blocked(state, fakes.ports(), nav, {dir.filePath(u"blocked/Трен.txt"_s)});
-    blocked.exitClicked();
+    blocked.Выход_Click();
     EXPECT_FALSE(blocked.findChild<QLabel*>(u"Хотите"_s)->isHidden());
-    blocked.noClicked();
+    blocked.Нет_Click();
     for (int i = 0; i < 3; ++i)
-        blocked.timer1Tick();
+        blocked.Timer1_Timer();
     EXPECT_EQ(fakes.program.ended, 1);
 }
 
 TEST_F(ResultsScreenTest, YesThenOkPrintsOnA5AndEnds) {
     state.level(LevelId::Ru2).count = 45;
-    screen.exitClicked();
-    screen.yesClicked();
+    screen.Выход_Click();
+    screen.Да_Click();
     EXPECT_EQ(label(u"Хотите"_s)->text(), u"Вставьте в принтер лист А5 и подтвердите печать"_s);
     EXPECT_TRUE(button(u"Да"_s)->isHidden());
     EXPECT_FALSE(button(u"ОК"_s)->isHidden());
@@ -156,7 +156,7 @@ TEST_F(ResultsScreenTest, YesThenOkPrintsOnA5AndEnds) {
     EXPECT_EQ(fakes.sound.cues, (QStringList{u"click2"_s, u"click2"_s}));
     EXPECT_EQ(fakes.program.ended, 0);
 
-    screen.okClicked();
+    screen.ОК_Click();
     EXPECT_EQ(fakes.printer.paperCodes, std::vector<int>{PrinterPort::kPaperA5});
     EXPECT_EQ(fakes.printer.lines, printoutLines(state, fakes.clock.now(), QLocale::system()));
     EXPECT_EQ(fakes.printer.lines.size(), 3);
@@ -166,17 +166,17 @@ TEST_F(ResultsScreenTest, YesThenOkPrintsOnA5AndEnds) {
 }
 
 TEST_F(ResultsScreenTest, NoEndsTheProgramOnTheThirdTick) {
-    screen.exitClicked();
-    screen.noClicked();
+    screen.Выход_Click();
+    screen.Нет_Click();
     EXPECT_EQ(fakes.sound.lastCue(), u"спасибо"_s);
     const QTimer* timer = screen.findChild<QTimer*>(u"Timer1"_s);
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
-    screen.timer1Tick();
-    screen.timer1Tick();
+    screen.Timer1_Timer();
+    screen.Timer1_Timer();
     EXPECT_EQ(fakes.program.ended, 0);
-    screen.timer1Tick();
+    screen.Timer1_Timer();
     EXPECT_EQ(fakes.program.ended, 1);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(fakes.printer.finished, 0);

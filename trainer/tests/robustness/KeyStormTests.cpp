@@ -73,10 +73,10 @@ protected:
         // While the guard waits, the window system keeps delivering its timer.
         fakes.pump.onPass = [this](int) {
             ++guardPasses;
-            frame->guardTick();
+            frame->Timer1_Timer();
         };
         frame->activate();
-        frame->startAction();
+        frame->Command22_Click();
     }
 
     int judged() const { return state.level(GetParam()).count + state.level(GetParam()).errors; }
@@ -131,7 +131,7 @@ TEST_P(KeyStorm, AnyKeysAnyModifiersNeverCrashWrapOrHang) {
             QCoreApplication::sendEvent(frame->inputControl(), &release);
         }
         if (i % 50 == 0)
-            frame->clockTick();
+            frame->Timer2_Timer();
 
         const LevelStats& now = state.level(GetParam());
         ASSERT_GE(now.count, last.count) << "count went down (wrapped?) at event " << i;

@@ -144,19 +144,20 @@ protected:
 TEST_F(SymbolScreenTest, StartShowsASymbolReseededFromTheTimeOfDay) {
     DrillFrame& f = make(LevelId::Ru2);
     fakes.clock.time = QDateTime(QDate(2009, 3, 5), QTime(14, 7, 31, 250));
-    f.startAction();
+    fakes.random.values = {(230 - 33 + 0.5) / 223.0}; // floor(r * 223 + 33) = 230, "ж"
+    f.Command22_Click();
     ASSERT_FALSE(fakes.random.seeds.empty());
-    EXPECT_EQ(fakes.random.seeds.back(), timeOfDaySeed(fakes.clock));
-    EXPECT_TRUE(isAdmittedSymbol(SymbolSet::Russian, symbol->targetCode()));
-    EXPECT_EQ(f.command2()->text(), QString(target()));
-    EXPECT_EQ(symbol->targetText(), QString(target()));
-    EXPECT_EQ(symbol->previousTargetCode(), symbol->targetCode());
+    EXPECT_EQ(fakes.random.seeds.back(), 50851250u); // 14:07:31.250 in milliseconds
+    EXPECT_EQ(symbol->targetCode(), 230);
+    EXPECT_EQ(f.command2()->text(), u"ж"_s);
+    EXPECT_EQ(symbol->targetText(), u"ж"_s);
+    EXPECT_EQ(symbol->previousTargetCode(), 230);
     EXPECT_TRUE(f.command22()->isHidden());
 }
 
 TEST_F(SymbolScreenTest, RightAndWrongKeysOnRu2) {
     DrillFrame& f = make(LevelId::Ru2);
-    f.startAction();
+    f.Command22_Click();
     const Int16 first = symbol->targetCode();
     typeSymbol(target());
     EXPECT_EQ(stats(LevelId::Ru2).count, 1);
@@ -193,7 +194,7 @@ TEST_F(SymbolScreenTest, Ru2TakesTheLatinKeyOfTheRussianTargetAndSwitchesTheLayo
     make(LevelId::Ru2);
     fakes.random.values = {(224 - 33 + 0.5) / 223.0, (225 - 33 + 0.5) / 223.0}; // а, then б
     fakes.random.position = 0;
-    frame->startAction();
+    frame->Command22_Click();
     ASSERT_EQ(symbol->targetCode(), 224);
     typeChar(input(), u'f'); // the а key under the English layout
     EXPECT_EQ(stats(LevelId::Ru2).count, 1);
@@ -206,7 +207,7 @@ TEST_F(SymbolScreenTest, En2MapsRussianKeysAndWritesItsDiagnostic) {
     DrillFrame& f = make(LevelId::En2);
     fakes.random.values = {(34 - 34 + 0.5) / 89.0, (97 - 34 + 0.5) / 89.0}; // ", then a
     fakes.random.position = 0;
-    f.startAction();
+    f.Command22_Click();
     ASSERT_EQ(symbol->targetCode(), 34);
 
     pressKey(input(), 0x042D, u"э"_s); // dropped: a wrong key
@@ -222,7 +223,7 @@ TEST_F(SymbolScreenTest, En2MapsRussianKeysAndWritesItsDiagnostic) {
 
 TEST_F(SymbolScreenTest, En2RightKeyRunsTheStartActionAndHidesPusk) {
     DrillFrame& f = make(LevelId::En2);
-    f.startAction();
+    f.Command22_Click();
     f.command22()->show();
     f.form().guardTicks = 4;
     typeSymbol(target());
@@ -240,12 +241,12 @@ TEST_F(SymbolScreenTest, AfterTimeUpTheLastSymbolStillCountsAndRestartsTheClock)
         SCOPED_TRACE(levelInfo(c.level).screenName.toStdString());
         DrillFrame& f = make(c.level);
         stats(c.level).plannedMinutes = 1;
-        f.startAction();
+        f.Command22_Click();
         const QChar last = target();
         typeSymbol(last);
         const QChar shown = target();
         for (int i = 0; i < 60; ++i)
-            f.clockTick();
+            f.Timer2_Timer();
         ASSERT_FALSE(f.timer2()->isActive());
         EXPECT_TRUE(f.command2()->text().isEmpty());
         EXPECT_FALSE(f.command22()->isHidden());
@@ -269,11 +270,11 @@ TEST_F(SymbolScreenTest, EverySymbolCanBeTypedInTheScreensLayout) {
                 // Draw another symbol first: the same one never comes twice.
                 fakes.random.values = {drawFor(set, code == 34 ? 44 : 34)};
                 fakes.random.position = 0;
-                f.startAction();
+                f.Command22_Click();
             }
             fakes.random.values = {drawFor(set, code)};
             fakes.random.position = 0;
-            f.startAction();
+            f.Command22_Click();
             ASSERT_EQ(symbol->targetCode(), code);
             const Int16 before = stats(level).count;
             typeSymbol(target());

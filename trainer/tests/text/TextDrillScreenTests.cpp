@@ -123,7 +123,7 @@ TEST_F(TextScreen, TypedToItsLastLetterTheTargetClicksEmptiesTheBoxAndMovesOn) {
         SCOPED_TRACE(c.name);
         open(c.level);
         nextIndices({c.firstIndex, c.secondIndex});
-        frame->startAction();
+        frame->Command22_Click();
         ASSERT_EQ(shownTarget(), c.firstText);
         EXPECT_FALSE(frame->command22()->isVisibleTo(frame));
 
@@ -164,7 +164,7 @@ TEST_F(TextScreen, AcceptedFormsOnEachScreen) {
     for (const Row& r : rows) {
         open(r.level);
         nextIndices({r.index, r.index + 1});
-        frame->startAction();
+        frame->Command22_Click();
         const Int16 before = count(); // the level's totals carry over between screens
         box()->setText(r.box);
         EXPECT_EQ(count(), before + (r.matches ? 1 : 0)) << r.name;
@@ -212,9 +212,9 @@ TEST_F(TextScreen, TheLastTargetOfAnEndedRunStillMatches) {
         SCOPED_TRACE(c.name);
         open(c.level);
         nextIndices({c.firstIndex, c.secondIndex});
-        frame->startAction();
+        frame->Command22_Click();
         type(u"x"_s);
-        frame->resultButton();
+        frame->Command1_Click();
         EXPECT_TRUE(shownTarget().isEmpty());
         EXPECT_TRUE(box()->text().isEmpty());
         EXPECT_FALSE(frame->timer2()->isActive());
@@ -234,7 +234,7 @@ TEST_F(TextScreen, TheLastTargetOfAnEndedRunStillMatches) {
 TEST_F(TextScreen, ACorrectionInTheMiddleOfAPhraseMatchesAtOnce) {
     open(LevelId::Ru4);
     nextIndices({62, 1});
-    frame->startAction();
+    frame->Command22_Click();
     type(u"Сила ксть - ума не надо"_s);
     EXPECT_EQ(count(), 0);
 
@@ -256,7 +256,7 @@ TEST_F(TextScreen, ACorrectionInTheMiddleOfAPhraseMatchesAtOnce) {
 TEST_F(TextScreen, AMatchedWordMayComeBackAtItsOtherIndex) {
     open(LevelId::Ru3);
     nextIndices({44, 144});
-    frame->startAction();
+    frame->Command22_Click();
     type(u"май"_s);
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(shownTarget(), u"май"_s);
@@ -269,7 +269,7 @@ TEST_F(TextScreen, AMatchedWordMayComeBackAtItsOtherIndex) {
 TEST_F(TextScreen, UntypablePhrasesAreSkipped) {
     open(LevelId::Ru4);
     nextIndices({134, 165, 2});
-    frame->startAction();
+    frame->Command22_Click();
     EXPECT_EQ(drill->target().targetIndex, 2);
     EXPECT_EQ(shownTarget(), russianPhrases().entry(2));
 }
@@ -309,7 +309,7 @@ TEST_F(TextScreen, TheContextMenuKeyReleasedInTheBoxRunsTheGuardOnce) {
         SCOPED_TRACE(c.name);
         open(c.level);
         fakes.pointer.clicks.clear();
-        fakes.pump.onPass = [this](int) { frame->guardTick(); };
+        fakes.pump.onPass = [this](int) { frame->Timer1_Timer(); };
         const Int16 penalties = state.level(LevelId::En1).errors;
         frame->keyUp(93, true);
         EXPECT_EQ(state.level(LevelId::En1).errors, penalties + 1);
@@ -352,11 +352,11 @@ TEST_F(TextScreen, DesignSizesLooksAndPlacement) {
         EXPECT_EQ(box()->palette().color(QPalette::Text), QColor(Qt::black));
         EXPECT_EQ(box()->hasFrame(), r.text1Border);
 
-        const double w2 = DrillFrame::widthTwips(target);
-        const double h2 = DrillFrame::heightTwips(target);
+        const double w2 = widthTwips(target);
+        const double h2 = heightTwips(target);
         EXPECT_EQ(target->pos(), QPoint(twipsToPixels((screen.width() - w2) / 2),
                                         twipsToPixels((screen.height() - h2) * 0.4)));
-        const double w1 = DrillFrame::widthTwips(box());
+        const double w1 = widthTwips(box());
         EXPECT_EQ(box()->pos(),
                   QPoint(twipsToPixels((screen.width() - w1) * 0.5), twipsToPixels(screen.height() * 0.5)));
         EXPECT_TRUE(box()->text().isEmpty());
@@ -370,7 +370,7 @@ TEST_F(TextScreen, TheAnswerBoxKeepsTheFocus) {
     QApplication::setActiveWindow(frame);
     nextIndices({30, 10});
     box()->clearFocus();
-    frame->startAction();
+    frame->Command22_Click();
     EXPECT_TRUE(box()->hasFocus()) << "the draw gives Text1 the focus";
 
     box()->clearFocus();
@@ -386,14 +386,14 @@ TEST_F(TextScreen, EmptyingTheBoxForgetsItsUndoHistory) {
         SCOPED_TRACE(c.name);
         open(c.level);
         nextIndices({c.firstIndex, c.secondIndex});
-        frame->startAction();
+        frame->Command22_Click();
         type(c.firstText);
         ASSERT_EQ(count(), 1);
         EXPECT_FALSE(box()->isUndoAvailable()) << "after the match";
 
         type(c.secondText.left(2));
         ASSERT_TRUE(box()->isUndoAvailable());
-        frame->resultButton();
+        frame->Command1_Click();
         EXPECT_TRUE(box()->text().isEmpty());
         EXPECT_FALSE(box()->isUndoAvailable()) << "after the result button";
     }

@@ -230,8 +230,8 @@ TEST(TextDraw, ReseedsFromTheTimeOfDayOnEveryDraw) {
     clock.advanceSeconds(5);
     drawNextTarget(target, listWithRepeat(), LevelId::Ru3, random, clock);
     ASSERT_EQ(random.seeds.size(), 2u);
-    EXPECT_EQ(random.seeds[0], timeOfDaySeed(FakeClock()));
-    EXPECT_NE(random.seeds[1], random.seeds[0]);
+    EXPECT_EQ(random.seeds[0], 37800000u); // 10:30:00.000 in milliseconds
+    EXPECT_EQ(random.seeds[1], 37805000u);
 }
 
 TEST(TextDraw, UntypableEntriesAreSkipped) {

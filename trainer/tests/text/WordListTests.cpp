@@ -1,5 +1,5 @@
+#include "Cp1251.h"
 #include "FakePorts.h"
-#include "KeyInput.h"
 #include "QtPrinters.h"
 #include "TextMatch.h"
 #include "WordLists.h"

@@ -174,10 +174,5 @@ TEST(TitleLayout, PositionsOnA1024By768Screen) {
     EXPECT_DOUBLE_EQ(pos(C::Label5).x(), 15360 * 0.2);
 }
 
-TEST(BgrColour, BytesAreBlueGreenRed) {
-    EXPECT_EQ(colourFromBgr(0x0033AAFF), QColor(0xFF, 0xAA, 0x33));
-    EXPECT_EQ(colourFromBgr(0x00C00000), QColor(0, 0, 0xC0));
-}
-
 } // namespace
 } // namespace fingrel

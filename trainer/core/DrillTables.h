@@ -19,13 +19,20 @@ enum class InputControl {
     Text1      // the answer box (levels 3 and 4)
 };
 
-// Screens: names, captions and where the level reports.
+// How the frame lays the common controls out.
+enum class FrameLayout {
+    Keyboard,    // levels 1: the keyboard drill places them around its keyboard; no target display
+    SymbolBelow, // level 2: the target display in the middle, counters and bar below
+    TextBox,     // levels 3 and 4: the target display above the answer box, the bar under the box
+};
+
+// Screens: captions and look. The name and the results label are the level
+// table's (levelInfo).
 struct ScreenRow {
-    QString screenName; // objectName of the window
     InputControl input;
+    FrameLayout layout;
     QString unitCaption;     // Label12
     QString capsMessage;     // Label1
-    QString resultsLabel;    // the level's label on the results screen
     bool hasBackground;      // Анг1 and Рус2 have no background picture
     unsigned formBackColour; // 0x00BBGGRR or a 0x8000000n system colour
     int targetFontPoints;    // Command2's font size
@@ -44,6 +51,9 @@ struct KeyRow {
     Int16 guardLength;            // Timer1 ticks until the guard ends
     bool closeAlwaysRefused;      // false: refused only once the guard has run
     bool errorsForControlKeys;    // Enter, Ctrl, Alt, Backspace, Delete, arrows count as errors
+    bool capsCountsInEightBits;   // the Caps Lock presses are counted modulo 256
+    bool refocusOnKeyDown;        // every key down brings the focus back to the input control
+    bool spareBoxReturnsKeys;     // a key in the spare box Text1 goes back to the input control
 };
 
 enum class ProgressMaxAt { Activation, ActivationAndStart, Start };
@@ -73,11 +83,12 @@ struct ClockRow {
     bool buttonLineCountPlusOne;  // the button variant writes count + 1 (Рус5)
     bool cueBeforeResults;        // the result button plays its cue before showing the results
     bool buttonVerdictHidesOther; // after the button, each verdict branch hides the other picture
+    bool timeUpEndsPlan;          // time-up also empties the title's minutes box and the plan, and
+                                  // enables and shows Результат
 };
 
 struct DrillLevelRow {
     LevelId level;
-    int levelNumber; // 1..4
     ScreenRow screen;
     KeyRow keys;
     ClockRow clock;

@@ -1,8 +1,11 @@
 #include "TextMatch.h"
 
+#include "TargetDraw.h"
+
 #include <QChar>
 #include <QStringView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fingrel {
@@ -75,27 +78,22 @@ int drawTargetIndex(RandomPort& random, int listSize, int lastIndex,
                     const std::function<bool(int)>& drawable) {
     if (listSize <= 0)
         return 0;
-
-    const auto drawOnce = [&] {
-        const double r = random.next();
-        const int index = static_cast<int>(std::floor(r * listSize)) + 1;
-        // A source outside [0, 1) must not reach past the list.
-        return index < 1 ? 1 : (index > listSize ? listSize : index);
+    // A stuck source gives way to the next drawable index after its last draw,
+    // wrapping round; the previous index itself only when it is the one left.
+    const TargetDraw draw{
+        .maxDraws = kMaxDrawAttempts,
+        .first = 1,
+        .last = listSize,
+        .formula =
+            [listSize](double r) {
+                const int index = static_cast<int>(std::floor(r * listSize)) + 1;
+                // A source outside [0, 1) must not reach past the list.
+                return std::clamp(index, 1, listSize);
+            },
+        .acceptable = [&](int index) { return index != lastIndex && drawable(index); },
     };
-
-    int index = 0;
-    for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
-        index = drawOnce();
-        if (index != lastIndex && drawable(index))
-            return index;
-    }
-
-    // The source kept answering the same indices: walk on from the last draw.
-    for (int step = 1; step <= listSize; ++step) {
-        const int candidate = (index - 1 + step) % listSize + 1;
-        if (candidate != lastIndex && drawable(candidate))
-            return candidate;
-    }
+    if (const std::optional<int> index = drawTarget(random, draw))
+        return *index;
     if (lastIndex >= 1 && lastIndex <= listSize && drawable(lastIndex))
         return lastIndex;
     return 0;

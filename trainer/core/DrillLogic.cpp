@@ -95,8 +95,7 @@ std::vector<VerdictStep> verdictSteps(const DrillLevelRow& row, const LevelStats
 CapsOutcome capsLockPressed(const DrillLevelRow& row, Int16& capsPresses) {
     // Рус4 and Рус5 count in 8 bits. Both counters start again from 0 at their
     // limit, so odd and even presses keep alternating.
-    const bool eightBit = row.level == LevelId::Ru3 || row.level == LevelId::Ru4;
-    const Int16 limit = eightBit ? 255 : kInt16Max;
+    const Int16 limit = row.keys.capsCountsInEightBits ? 255 : kInt16Max;
     capsPresses = capsPresses >= limit ? Int16{0} : static_cast<Int16>(capsPresses + 1);
     CapsOutcome out;
     out.showMessage = (capsPresses % 2) != 0;
@@ -110,23 +109,6 @@ CapsOutcome capsLockPressed(const DrillLevelRow& row, Int16& capsPresses) {
 Int16 replaceZeroedCode(const DrillLevelRow& row, Int16 keyCode) {
     const auto& codes = row.keys.zeroedCodes;
     return std::find(codes.begin(), codes.end(), keyCode) != codes.end() ? Int16{0} : keyCode;
-}
-
-bool isControlKey(Int16 keyCode) {
-    switch (keyCode) {
-    case 8:
-    case 13:
-    case 17:
-    case 18:
-    case 37:
-    case 38:
-    case 39:
-    case 40:
-    case 46:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace fingrel

@@ -4,9 +4,9 @@
 // the level's numbers, when time is up, what the result line says and which
 // verdict is given.
 
-#include "DrillStrategy.h"
 #include "DrillTables.h"
 #include "TrainerState.h"
+#include "VirtualKeys.h"
 
 #include <QLocale>
 #include <QString>
@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace fingrel {
+
+// Why a run stops.
+enum class StopReason { TimeUp, ResultButton };
 
 // Form-level state of a drill screen; all 0 / false when the screen is loaded.
 struct DrillFormState {
@@ -85,13 +88,5 @@ CapsOutcome capsLockPressed(const DrillLevelRow& row, Int16& capsPresses);
 
 // The codes of the level's row become 0.
 Int16 replaceZeroedCode(const DrillLevelRow& row, Int16 keyCode);
-
-// Enter, Ctrl, Alt, Backspace, Delete and the arrows.
-bool isControlKey(Int16 keyCode);
-
-constexpr Int16 kKeyCapsLock = 20;
-constexpr Int16 kKeyLeftWindows = 91;
-constexpr Int16 kKeyRightWindows = 92;
-constexpr Int16 kKeyContextMenu = 93;
 
 } // namespace fingrel

@@ -1,5 +1,7 @@
 #include "KeyFilters.h"
 
+#include "VirtualKeys.h"
+
 #include <array>
 #include <utility>
 
@@ -61,13 +63,12 @@ struct KeyDependentRow {
 constexpr Int16 kKey2 = 50;
 constexpr Int16 kKey4 = 52;
 constexpr Int16 kKey6 = 54;
-constexpr Int16 kKeySlash = 191;
 
 // clang-format off
 constexpr std::array kLatinToRussianByKey = {
-    KeyDependentRow{cp(u','), kKeySlash, cp(u','), cp(u'б')},
-    KeyDependentRow{cp(u'.'), kKeySlash, cp(u'.'), cp(u'ю')},
-    KeyDependentRow{cp(u'/'), kKeySlash, cp(u'.'), cp(u'ю')},
+    KeyDependentRow{cp(u','), VkOem2, cp(u','), cp(u'б')},
+    KeyDependentRow{cp(u'.'), VkOem2, cp(u'.'), cp(u'ю')},
+    KeyDependentRow{cp(u'/'), VkOem2, cp(u'.'), cp(u'ю')},
     KeyDependentRow{cp(u';'), kKey4, cp(u';'), cp(u'ж')},
     KeyDependentRow{cp(u'$'), kKey4, cp(u';'), cp(u'ж')},
     KeyDependentRow{cp(u':'), kKey6, cp(u':'), cp(u'Ж')},
@@ -116,15 +117,6 @@ std::optional<std::uint8_t> mappedCode(const TrainerState& state) {
     return static_cast<std::uint8_t>(state.mappedChar);
 }
 
-// Key codes of the main block.
-constexpr Int16 kKeySemicolon = 186;
-constexpr Int16 kKeyEquals = 187;
-constexpr Int16 kKeyComma = 188;
-constexpr Int16 kKeyMinus = 189;
-constexpr Int16 kKeyPeriod = 190;
-constexpr Int16 kKeyBackslash = 220;
-constexpr Int16 kKeyApostrophe = 222;
-
 constexpr std::uint8_t kCapitalYo = cp(u'Ё');
 constexpr std::uint8_t kSmallYo = cp(u'ё');
 // A character code, not a key code (ї in Windows-1251). The Russian screens
@@ -132,7 +124,7 @@ constexpr std::uint8_t kSmallYo = cp(u'ё');
 constexpr std::uint8_t kCode191 = 191;
 
 bool isDigitKey(Int16 key) {
-    return key >= 48 && key <= 57;
+    return key >= Vk0 && key <= Vk9;
 }
 bool isDigit(std::uint8_t c) {
     return c >= '0' && c <= '9';
@@ -149,14 +141,13 @@ bool isRussianRange(std::uint8_t c) {
 // US punctuation whose key also carries Russian characters, taken to be typed
 // under the English layout when it comes from its own US key.
 bool isUsPunctuationOnItsKey(std::uint8_t c, Int16 key) {
-    return ((c == ':' || c == ';') && key == kKeySemicolon) || (c == ',' && key == kKeyComma) ||
-           (c == '.' && key == kKeyPeriod) || ((c == '"' || c == '\'') && key == kKeyApostrophe);
+    return ((c == ':' || c == ';') && key == VkOem1) || (c == ',' && key == VkOemComma) ||
+           (c == '.' && key == VkOemPeriod) || ((c == '"' || c == '\'') && key == VkOem7);
 }
 
 // Drop rule of the English screens: the digit row, = - / and backslash keys.
 bool isKeyDroppedOnEnglishScreens(Int16 key) {
-    return isDigitKey(key) || key == kKeyEquals || key == kKeyMinus || key == kKeySlash ||
-           key == kKeyBackslash;
+    return isDigitKey(key) || key == VkOemPlus || key == VkOemMinus || key == VkOem2 || key == VkOem5;
 }
 
 // Map-to-Russian rule of the level-1 and level-2 screens; Рус5 uses it without
@@ -199,9 +190,9 @@ FilterResult filterTitle(std::uint8_t c, Int16 key, TrainerState& state) {
         return dropped();
     if (c == '~')
         c = kCapitalYo;
-    if (isDigitKey(key) || key == kKeyEquals || key == kKeyMinus)
+    if (isDigitKey(key) || key == VkOemPlus || key == VkOemMinus)
         return dropped();
-    if ((c == ',' || c == '.') && key == kKeySlash)
+    if ((c == ',' || c == '.') && key == VkOem2)
         return dropped();
     if (isLatinRange(c) || c == '<' || c == '>' || c == kCode191 || isUsPunctuationOnItsKey(c, key))
         return mapToRussian(c, state);
@@ -229,7 +220,7 @@ FilterResult filterRussianWords(std::uint8_t c, TrainerState& state) {
 FilterResult filterRussianPhrases(std::uint8_t c, Int16 key, TrainerState& state) {
     if (c == '?' || c == '/')
         return dropped();
-    if ((c == ',' || c == '.') && key == kKeySlash)
+    if ((c == ',' || c == '.') && key == VkOem2)
         return dropped();
     if (isDigit(c))
         return dropped();

@@ -8,7 +8,6 @@
 #include "Saturating.h"
 #include "TrainerState.h"
 
-#include <QColor>
 #include <QDate>
 #include <QPointF>
 #include <QSizeF>
@@ -18,12 +17,6 @@
 #include <cstdint>
 
 namespace fingrel {
-
-// Colours are written as 0x00BBGGRR: blue, green and red bytes.
-inline QColor colourFromBgr(std::uint32_t bgr) {
-    return QColor::fromRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                           static_cast<int>((bgr >> 16) & 0xFF));
-}
 
 // " Сегодня 5 марта 2009 года, четверг": the day without a leading zero, the
 // month and weekday names in Russian. Built from the date itself, so it does

@@ -1,0 +1,73 @@
+#pragma once
+
+// The look every trainer screen shares: colours written as 0x00BBGGRR, the
+// classic fonts, command buttons and labels made from a short description,
+// flat graphical buttons, and placement in twips.
+
+#include <QColor>
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace fingrel {
+
+// Colours are written as 0x00BBGGRR: blue, green and red bytes.
+QColor colourFromBgr(std::uint32_t bgr);
+
+// A font of the screens (Arial unless named otherwise); points 0 keeps the
+// default size.
+QFont screenFont(double points, bool bold = false, bool italic = false,
+                 const QString& family = QStringLiteral("Arial"));
+
+// Back colour of a form or a control, filled behind it.
+void setBackColour(QWidget* widget, const QColor& colour);
+// Caption colour of a label, a box or a button.
+void setForeColour(QWidget* widget, const QColor& colour);
+// A label's back colour, shown only while the label is opaque.
+void setLabelBack(QLabel* label, const QColor& colour, bool opaque);
+// A command button of graphical style: its back colour with a flat, plain
+// border (a style sheet, so that it shows in every style); the colour is also
+// kept in the palette.
+void setGraphicalBack(QPushButton* button, const QColor& colour);
+
+struct ButtonSpec {
+    QString name{}; // objectName
+    QString caption{};
+    QSizeF sizeTwips{}; // empty: the button's own size
+    std::optional<QFont> font{};
+    std::optional<std::uint32_t> back{}; // face colour (0x00BBGGRR), black caption
+    bool graphical = false;              // the back colour as a flat graphical button
+    bool takesFocus = true;              // false: a click leaves the focus where it is
+};
+QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
+
+struct LabelSpec {
+    QString name{}; // objectName
+    QString caption{};
+    std::optional<QFont> font{};
+    std::optional<std::uint32_t> fore{};
+    std::optional<std::uint32_t> back{}; // kept in the palette; filled only when opaque
+    bool opaque = false;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    bool fitCaption = true; // sized to its caption at once
+};
+QLabel* makeLabel(QWidget* parent, const LabelSpec& spec);
+
+// Placement in twips: every screen lays itself out in twips, converted once.
+void placeTwips(QWidget* control, double left, double top);
+void setLeftTwips(QWidget* control, double left);
+void setTopTwips(QWidget* control, double top);
+void resizeTwips(QWidget* control, double width, double height);
+double leftTwips(const QWidget* control);
+double topTwips(const QWidget* control);
+double widthTwips(const QWidget* control);
+double heightTwips(const QWidget* control);
+
+} // namespace fingrel
