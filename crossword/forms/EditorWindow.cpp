@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include "CrosswordFile.h"
+#include "CrosswordOpen.h"
 #include "EditorPassword.h"
 #include "QuestionText.h"
 #include "Twips.h"
@@ -50,7 +51,9 @@ void EditorWindow::buildMenus() {
             &EditorWindow::menusave1_Click);
     connect(addItem(crossword, u"menusave2"_s, u"Сохранить как..."_s), &QAction::triggered, this,
             &EditorWindow::menusave2_Click);
+    addExportCommand(crossword);
     addSeparator(crossword, u"menuline2"_s);
+    addTeacherCommands(crossword);
     addSharedCommands(crossword, u"menuline3"_s);
 }
 
@@ -113,31 +116,40 @@ void EditorWindow::menuopen_Click() {
         setWindowTitle(captionWithPath(documentPath_));
         return;
     }
-    const std::optional<QString> path = ports_.dialogs.chooseFileToOpen(this, crosswordFileFilter());
+    const std::optional<QString> path = ports_.dialogs.chooseFileToOpen(this, crosswordOpenFilter());
     if (!path)
         return;
+    const OpenedCrossword read = openCrosswordFile(*path);
+    if (read.imported && !read.ok()) {
+        // An ipuz file that cannot be taken changes nothing at all.
+        ports_.messages.showMessage(this, programCaption(), u"Кроссворд не открыт. "_s + read.error);
+        return;
+    }
     QTextEdit* box = grid().questionBox();
     box->clear();
     QFont font = box->font();
     font.setPointSize(12);
     box->setFont(font);
-    documentPath_ = *path;
+    // An imported crossword is saved as a crossword file under a new name.
+    documentPath_ = read.imported ? QString() : *path;
 
-    const ReadResult read = readCrosswordFile(documentPath_);
-    if (read.complete()) {
-        for (int i = 0; i < kCellCount; ++i) {
-            grid().letterCell(i)->show();
-            grid().numberLabel(i)->show();
-            grid().letterCell(i)->setText(read.document.cells[i].letter);
-            grid().numberLabel(i)->setText(read.document.cells[i].number);
-        }
-        box->setPlainText(questionTextForDisplay(read.document.questionText));
+    if (read.ok()) {
+        showDocument(read.document);
     } else {
         // The grid keeps what it had; the teacher is told why nothing changed.
-        ports_.messages.showMessage(this, programCaption(),
-                                    u"Кроссворд не открыт. "_s + describeReadFailure(read.status));
+        ports_.messages.showMessage(this, programCaption(), u"Кроссворд не открыт. "_s + read.error);
     }
-    setWindowTitle(captionWithPath(documentPath_));
+    setWindowTitle(captionWithPath(*path));
+}
+
+void EditorWindow::showDocument(const CrosswordDocument& document) {
+    for (int i = 0; i < kCellCount; ++i) {
+        grid().letterCell(i)->show();
+        grid().numberLabel(i)->show();
+        grid().letterCell(i)->setText(document.cells[i].letter);
+        grid().numberLabel(i)->setText(document.cells[i].number);
+    }
+    grid().questionBox()->setPlainText(questionTextForDisplay(document.questionText));
 }
 
 void EditorWindow::menunew_Click() {

@@ -30,11 +30,12 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 
 } // namespace
 
-PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const QString& crosswordPath,
+PlayerWindow::PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, const QString& crosswordPath,
                            const CrosswordDocument& solution)
-    : CrosswordWindow(u"Form1"_s, playerGridDesign(), navigator), dialogs_(dialogs), solution_(solution) {
+    : CrosswordWindow(u"Form1"_s, playerGridDesign(), navigator), dialogs_(ports.dialogs), solution_(solution),
+      crosswordPath_(crosswordPath) {
     buildControls();
-    buildMenus();
+    buildMenus(ports);
 
     setWindowTitle(captionWithPath(crosswordPath));
     styleQuestions(Qt::AlignLeft, 12, kBlack);
@@ -89,11 +90,13 @@ void PlayerWindow::buildControls() {
     grid().letterPad()->raise();
 }
 
-void PlayerWindow::buildMenus() {
+void PlayerWindow::buildMenus(const CrosswordPorts& ports) {
     QMenu* crossword = addMenu(u"crossvord"_s, u"Кроссворд"_s);
     connect(addItem(crossword, u"menuopen"_s, u"Открыть..."_s), &QAction::triggered, this,
             &PlayerWindow::menuopen_Click);
     addSeparator(crossword, u"menuline1"_s);
+    addPrintCommands(crossword, ports);
+    addSeparator(crossword, u"menuprintline"_s);
     addSharedCommands(crossword, u"menuline2"_s);
 }
 
@@ -166,7 +169,7 @@ void PlayerWindow::Command1_Click() {
 
 void PlayerWindow::menuopen_Click() {
     grid().hidePads();
-    const std::optional<QString> path = dialogs_.chooseFileToOpen(this, crosswordFileFilter());
+    const std::optional<QString> path = dialogs_.chooseFileToOpen(this, crosswordOpenFilter());
     if (!path)
         return;
     navigator().openPlayer(*path, this);

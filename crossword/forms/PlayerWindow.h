@@ -19,7 +19,7 @@ class PlayerWindow : public CrosswordWindow {
     Q_OBJECT
 public:
     // The window load: shows the solution's cells, empty, and its questions.
-    PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const QString& crosswordPath,
+    PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, const QString& crosswordPath,
                  const CrosswordDocument& solution);
 
     QPushButton* backButton() const { return command1_; }
@@ -37,13 +37,19 @@ public:
     void menuopen_Click();
     void Label3_DblClick();
 
+protected:
+    // The worksheet of this crossword; its letters never go on paper here.
+    CrosswordDocument sheetDocument() const override { return solution_; }
+    QString sheetFilePath() const override { return crosswordPath_; }
+
 private:
     void buildControls();
-    void buildMenus();
+    void buildMenus(const CrosswordPorts& ports);
     void styleQuestions(Qt::Alignment alignment, int points, const QColor& colour);
 
     FileDialogPort& dialogs_;
     CrosswordDocument solution_;
+    QString crosswordPath_;
     QString questionText_;
     std::int16_t errorCount_ = 0;
     int attemptCount_ = 0;

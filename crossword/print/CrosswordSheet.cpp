@@ -121,7 +121,8 @@ private:
 } // namespace
 
 QString sheetTitle(const CrosswordDocument& document, const QString& filePath) {
-    return crosswordTitle(document.questionText, QFileInfo(filePath).completeBaseName());
+    const QString title = crosswordTitle(document.questionText, QFileInfo(filePath).completeBaseName());
+    return title.isEmpty() ? u"Кроссворд"_s : title;
 }
 
 SheetLayout paintCrosswordSheet(QPagedPaintDevice& device, const CrosswordDocument& document, const QString& title,

@@ -25,7 +25,7 @@ struct SheetLayout {
 };
 
 // The page's title: the questions' first line when it is a heading, else the
-// file's name without folder and extension.
+// file's name without folder and extension; "Кроссворд" without either.
 QString sheetTitle(const CrosswordDocument& document, const QString& filePath);
 
 // Paints onto a device already set up (the printer of a preview, a PDF
