@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -201,14 +202,17 @@ PuzzleCell readPuzzleCell(QJsonValue value, const Markers& markers, int row, int
             return {CellKind::Block, {}};
         if (text.isEmpty())
             return {CellKind::Open, {}};
-        if (text.size() > kMaxFieldLength || text.contains(u'"'))
+        static const QRegularExpression digits(u"^[0-9]+$"_s);
+        if (text.size() > kMaxFieldLength || !digits.match(text).hasMatch())
             throw Refusal(u"Клетка (%1): номер «%2» не подходит для кроссворда."_s.arg(where(row, column),
                                                                                        text.left(kMaxFieldLength)));
-        requireStorable(text, u"В номере клетки (%1)"_s.arg(where(row, column)));
-        return {CellKind::Open, text};
+        // Number 0 is no number, however it is written.
+        return {CellKind::Open, text.toInt() == 0 ? QString() : text};
     }
-    if (value.isDouble())
-        return {CellKind::Open, numberText(value.toDouble(), row, column)};
+    if (value.isDouble()) {
+        const QString number = numberText(value.toDouble(), row, column);
+        return {CellKind::Open, number == u"0"_s ? QString() : number};
+    }
     throw Refusal(u"Клетка (%1) в сетке записана непонятно."_s.arg(where(row, column)));
 }
 
@@ -225,8 +229,10 @@ QString readSolutionCell(QJsonValue value, const Markers& markers, int row, int 
         return {};
     letter = letter.toLower();
     letter.replace(u'ё', u'е');
-    if (letter.size() > kMaxFieldLength || letter.contains(u'"'))
-        throw Refusal(u"Ответ в клетке (%1) не подходит для кроссворда."_s.arg(where(row, column)));
+    const bool letters = std::all_of(letter.cbegin(), letter.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    if (letter.size() > kMaxFieldLength || !letters)
+        throw Refusal(u"Ответ «%1» в клетке (%2) не подходит для кроссворда: нужна буква."_s.arg(
+            letter.left(kMaxFieldLength), where(row, column)));
     requireStorable(letter, u"В ответе клетки (%1)"_s.arg(where(row, column)));
     return letter;
 }

@@ -29,8 +29,9 @@ struct IpuzImport {
 
 // Letters are taken in lower case and ё as е, as the letter pad types them.
 // Refused: broken JSON, anything that is not an ipuz crossword, grids larger
-// than 20 x 20, cells without an answer letter, and text that a crossword file
-// could not hold (a character Windows-1251 has no code for, a quote in a cell).
+// than 20 x 20, cells without an answer letter, answers that are not letters,
+// cell numbers that are not digits, and text a crossword file could not hold
+// (a character Windows-1251 has no code for).
 IpuzImport importIpuz(const QByteArray& bytes);
 
 // Whether the bytes look like JSON (or the "ipuz(...)" wrapper) rather than a

@@ -122,7 +122,17 @@ INSTANTIATE_TEST_SUITE_P(Files, IpuzRefused,
                                            RefusedCase{"greek-letter.ipuz", u"строка 1, столбец 2"},
                                            RefusedCase{"no-solution.ipuz", u"нет ответов"},
                                            RefusedCase{"missing-letter.ipuz", u"нет буквы ответа"},
-                                           RefusedCase{"rows-short.ipuz", u"не совпадает"}));
+                                           RefusedCase{"rows-short.ipuz", u"не совпадает"},
+                                           RefusedCase{"odd-number.ipuz", u"номер «1a» не подходит"},
+                                           RefusedCase{"symbol-answer.ipuz", u"нужна буква"}));
+
+TEST(IpuzImport, NumberZeroIsNoNumberHoweverWritten) {
+    const IpuzImport imported = importIpuz(
+        R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"], "empty": "-",
+            "dimensions": {"width": 3, "height": 1}, "puzzle": [["01", "0", 0]], "solution": [["к", "о", "т"]]})");
+    ASSERT_TRUE(imported.ok()) << imported.error.toStdString();
+    EXPECT_EQ(imported.document, crosswordOf({u"кот"}, {{0, 0, u"01"}}));
+}
 
 TEST(IpuzImport, NotJsonAtAllIsRefused) {
     EXPECT_FALSE(importIpuz("\"к\",\"1\"\r\n").ok());
