@@ -153,8 +153,9 @@ TEST_F(EditorToolsTest, ExportedIpuzOpensInThePlayerAtTheTopLeft) {
         const int r = cellRow(i) + area.top, c = cellColumn(i) + area.left;
         const bool cell = hasLetter(original, r, c);
         EXPECT_EQ(player->grid().letterCell(i)->isVisibleTo(player), cell) << i;
-        if (cell)
+        if (cell) {
             EXPECT_EQ(player->grid().numberLabel(i)->text(), original.cells[cellIndex(r, c)].number) << i;
+        }
     }
     EXPECT_EQ(player->grid().questionBox()->toPlainText(), questionTextForDisplay(original.questionText));
 }
