@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, fuzzes the crossword and log readers for a bounded time, then
+# Installs what is missing, fuzzes the crossword reader, the ipuz importer and the log reader for a bounded time, then
 # builds the project twice (warnings as errors, then with AddressSanitizer +
 # UndefinedBehaviorSanitizer) and runs every test of each build.
 set -euo pipefail
@@ -9,7 +9,7 @@ jobs=$(nproc)
 status=0
 
 if [[ -f scripts/fuzz-crossword.sh ]]; then
-  echo "==== fuzz: crossword reader"
+  echo "==== fuzz: crossword reader and ipuz importer"
   bash scripts/fuzz-crossword.sh "${FUZZ_SECONDS:-60}" || status=1
 fi
 if [[ -f scripts/fuzz-report.sh ]]; then

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     crossword::QtMessages messages;
     crossword::SystemDate date;
     crossword::SettingsPasswordStore passwords;
-    const crossword::CrosswordPorts ports{dialogs, inputBox, shell, messages, date, passwords};
+    crossword::QtPrinting printing;
+    const crossword::CrosswordPorts ports{dialogs, inputBox, shell, messages, date, passwords, printing};
 
     crossword::CrosswordProgram program(ports, {QDir::currentPath(), QApplication::applicationDirPath()},
                                         [] { QApplication::quit(); });

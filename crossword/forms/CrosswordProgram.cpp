@@ -1,6 +1,6 @@
 #include "CrosswordProgram.h"
 
-#include "CrosswordFile.h"
+#include "CrosswordOpen.h"
 #include "WindowTexts.h"
 
 namespace crossword {
@@ -35,17 +35,16 @@ void CrosswordProgram::retire(QWidget* window) {
 }
 
 bool CrosswordProgram::openPlayer(const QString& path, QWidget* from) {
-    const ReadResult read = readCrosswordFile(path);
-    if (!read.complete()) {
-        ports_.messages.showMessage(from, programCaption(),
-                                    u"Кроссворд не открыт. "_s + describeReadFailure(read.status));
+    const OpenedCrossword read = openCrosswordFile(path);
+    if (!read.ok()) {
+        ports_.messages.showMessage(from, programCaption(), u"Кроссворд не открыт. "_s + read.error);
         return false;
     }
     crosswordPath_ = path;
     retire(start_);
     start_ = nullptr;
     retire(player_);
-    player_ = new PlayerWindow(*this, ports_.dialogs, crosswordPath_, read.document);
+    player_ = new PlayerWindow(*this, ports_, crosswordPath_, read.document);
     player_->showCentred();
     return true;
 }

@@ -4,14 +4,19 @@
 // area of 15240 x 10830 twips under its menu bar, sizable, with a minimise
 // but no maximise button, opening centred; the grid on the client area.
 
+#include "CrosswordDocument.h"
 #include "CrosswordGrid.h"
+#include "CrosswordSheet.h"
 #include "Navigator.h"
+#include "Ports.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QRect>
 
 #include <initializer_list>
+
+#include <optional>
 
 class QMenu;
 
@@ -34,6 +39,8 @@ public:
     void menufont_Click();
     void menuhelp1_Click();
     void menuhelp2_Click();
+    void menuprint_Click(); // «Печать...»: the worksheet through the print preview
+    void menupdf_Click();   // «Сохранить как PDF...»
 
 protected:
     // Command1 and Command2 under the question box; their captions and
@@ -65,11 +72,19 @@ protected:
     // "Выход" at the end of the crossword menu, then "Шрифт" and the help menu
     // (its separator named as the window names it).
     void addSharedCommands(QMenu* crossword, const QString& helpSeparatorName);
+    // «Печать...» and «Сохранить как PDF...», then a separator.
+    void addPrintCommands(QMenu* crossword, const CrosswordPorts& ports);
+    // The crossword a sheet shows and the file it belongs to (for its title).
+    virtual CrosswordDocument sheetDocument() const = 0;
+    virtual QString sheetFilePath() const = 0;
+    void printSheet(SheetKind kind);
+    void saveSheetPdf(SheetKind kind);
 
     Navigator& navigator() { return navigator_; }
 
 private:
     Navigator& navigator_;
+    std::optional<CrosswordPorts> printPorts_;
     QWidget* clientArea_;
     CrosswordGrid* grid_;
 };

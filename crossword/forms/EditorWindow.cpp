@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "CrosswordFile.h"
+#include "CrosswordOpen.h"
 #include "EditorPassword.h"
 #include "QuestionText.h"
 #include "TwipsPlacement.h"
@@ -45,8 +46,10 @@ void EditorWindow::buildMenus() {
                                           {u"menuline1"},
                                           {u"menusave1", u"Сохранить", &EditorWindow::menusave1_Click},
                                           {u"menusave2", u"Сохранить как...", &EditorWindow::menusave2_Click},
-                                          {u"menuline2"},
                                       });
+    addExportCommand(crossword);
+    addSeparator(crossword, u"menuline2"_s);
+    addTeacherCommands(crossword);
     addSharedCommands(crossword, u"menuline3"_s);
 }
 
@@ -109,30 +112,39 @@ void EditorWindow::menuopen_Click() {
         setWindowTitle(captionWithPath(documentPath_));
         return;
     }
-    const std::optional<QString> path = ports_.dialogs.chooseFileToOpen(this, crosswordFileFilter());
+    const std::optional<QString> path = ports_.dialogs.chooseFileToOpen(this, crosswordOpenFilter());
     if (!path)
         return;
+    const OpenedCrossword read = openCrosswordFile(*path);
+    if (read.imported && !read.ok()) {
+        // An ipuz file that cannot be taken changes nothing at all.
+        ports_.messages.showMessage(this, programCaption(), u"Кроссворд не открыт. "_s + read.error);
+        return;
+    }
     QTextEdit* box = grid().questionBox();
     box->clear();
     grid().setQuestionFontSize(12);
-    documentPath_ = *path;
+    // An imported crossword is saved as a crossword file under a new name.
+    documentPath_ = read.imported ? QString() : *path;
 
-    const ReadResult read = readCrosswordFile(documentPath_);
-    if (read.complete()) {
-        document_.cells = read.document.cells;
-        for (int i = 0; i < kCellCount; ++i) {
-            grid().letterCell(i)->show();
-            grid().numberLabel(i)->show();
-            grid().showLetter(i, document_.cells[i].letter);
-            grid().showNumber(i, document_.cells[i].number);
-        }
-        box->setPlainText(questionTextForDisplay(read.document.questionText));
+    if (read.ok()) {
+        showDocument(read.document);
     } else {
         // The grid keeps what it had; the teacher is told why nothing changed.
-        ports_.messages.showMessage(this, programCaption(),
-                                    u"Кроссворд не открыт. "_s + describeReadFailure(read.status));
+        ports_.messages.showMessage(this, programCaption(), u"Кроссворд не открыт. "_s + read.error);
     }
-    setWindowTitle(captionWithPath(documentPath_));
+    setWindowTitle(captionWithPath(*path));
+}
+
+void EditorWindow::showDocument(const CrosswordDocument& document) {
+    document_.cells = document.cells;
+    for (int i = 0; i < kCellCount; ++i) {
+        grid().letterCell(i)->show();
+        grid().numberLabel(i)->show();
+        grid().showLetter(i, document_.cells[i].letter);
+        grid().showNumber(i, document_.cells[i].number);
+    }
+    grid().questionBox()->setPlainText(questionTextForDisplay(document.questionText));
 }
 
 void EditorWindow::menunew_Click() {

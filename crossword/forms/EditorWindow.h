@@ -36,9 +36,21 @@ public:
     void menunew_Click();
     void menusave1_Click();
     void menusave2_Click();
+    void menuipuz_Click();     // «Экспорт в ipuz...»
+    void menuprintkey_Click(); // «Печать ответов...»
+    void menupdfkey_Click();   // «Ответы в PDF...»
+    void menucheck_Click();    // «Проверить кроссворд»
+    void menunumber_Click();   // «Пронумеровать»
+
+protected:
+    CrosswordDocument sheetDocument() const override { return document(); }
+    QString sheetFilePath() const override { return documentPath_; }
 
 private:
     void buildMenus();
+    void addExportCommand(QMenu* crossword);
+    void addTeacherCommands(QMenu* crossword);
+    void showDocument(const CrosswordDocument& document);
     void saveAs();
     void save();
     void commitNumber(const QString& number);

@@ -25,11 +25,12 @@ const QColor kBlue(0, 0, 255);
 
 } // namespace
 
-PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const QString& crosswordPath,
+PlayerWindow::PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, const QString& crosswordPath,
                            const CrosswordDocument& solution)
-    : CrosswordWindow(u"Form1"_s, playerGridDesign(), navigator), dialogs_(dialogs), solution_(solution) {
+    : CrosswordWindow(u"Form1"_s, playerGridDesign(), navigator), dialogs_(ports.dialogs), solution_(solution),
+      crosswordPath_(crosswordPath) {
     buildControls();
-    buildMenus();
+    buildMenus(ports);
 
     setWindowTitle(captionWithPath(crosswordPath));
     styleQuestions(Qt::AlignLeft, 12, kBlack);
@@ -81,10 +82,12 @@ void PlayerWindow::buildControls() {
     grid().letterPad()->raise();
 }
 
-void PlayerWindow::buildMenus() {
+void PlayerWindow::buildMenus(const CrosswordPorts& ports) {
     QMenu* crossword = addMenu(u"crossvord"_s, u"Кроссворд"_s);
     addItems<PlayerWindow>(crossword,
                            {{u"menuopen", u"Открыть...", &PlayerWindow::menuopen_Click}, {u"menuline1"}});
+    addPrintCommands(crossword, ports);
+    addSeparator(crossword, u"menuprintline"_s);
     addSharedCommands(crossword, u"menuline2"_s);
 }
 
@@ -159,7 +162,7 @@ void PlayerWindow::Command1_Click() {
 
 void PlayerWindow::menuopen_Click() {
     grid().hidePads();
-    const std::optional<QString> path = dialogs_.chooseFileToOpen(this, crosswordFileFilter());
+    const std::optional<QString> path = dialogs_.chooseFileToOpen(this, crosswordOpenFilter());
     if (!path)
         return;
     navigator().openPlayer(*path, this);

@@ -18,7 +18,7 @@ class PlayerWindow : public CrosswordWindow {
     Q_OBJECT
 public:
     // The window load: shows the solution's cells, empty, and its questions.
-    PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const QString& crosswordPath,
+    PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, const QString& crosswordPath,
                  const CrosswordDocument& solution);
 
     QPushButton* backButton() const { return Command1; }
@@ -39,9 +39,14 @@ public:
     void menuopen_Click();
     void Label3_DblClick();
 
+protected:
+    // The worksheet of this crossword; its letters never go on paper here.
+    CrosswordDocument sheetDocument() const override { return solution_; }
+    QString sheetFilePath() const override { return crosswordPath_; }
+
 private:
     void buildControls();
-    void buildMenus();
+    void buildMenus(const CrosswordPorts& ports);
     void styleQuestions(Qt::Alignment alignment, int points, const QColor& colour);
     void acceptLetter(int index, const QString& letter);
     // Puts the letters typed into the cells, and the check's marks on the
@@ -52,6 +57,7 @@ private:
 
     FileDialogPort& dialogs_;
     CrosswordDocument solution_;
+    QString crosswordPath_;
     QString questionText_;
     PlayerState state_;
 

@@ -32,7 +32,7 @@ void StartWindow::Command1_Click() {
     hide();
     const QPoint shift(twipsToPixels(3000), twipsToPixels(2000));
     move(pos() - shift);
-    const std::optional<QString> path = dialogs_.chooseFileToOpen(this, crosswordFileFilter());
+    const std::optional<QString> path = dialogs_.chooseFileToOpen(this, crosswordOpenFilter());
     // A file that cannot be read brings the start window back as a cancel does.
     if (path && navigator_.openPlayer(*path, this))
         return;

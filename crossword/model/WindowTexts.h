@@ -15,5 +15,9 @@ inline QString captionWithPath(const QString& path) {
 inline QString crosswordFileFilter() {
     return QStringLiteral("файлы кроссворда (*.crs)");
 }
+// Opening takes ipuz files of other crossword programs too.
+inline QString crosswordOpenFilter() {
+    return QStringLiteral("файлы кроссворда (*.crs *.ipuz)");
+}
 
 } // namespace crossword

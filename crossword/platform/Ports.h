@@ -1,15 +1,18 @@
 #pragma once
 
 // What the crossword windows ask of the outside world: file dialogs, the input
-// box, the shell, short messages, today's date and the stored password. The
+// box, the shell, short messages and questions, today's date, the stored
+// password and the printer. The
 // program's main passes the real ones; tests pass scripted fakes.
 
 #include <QDate>
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace crossword {
@@ -47,6 +50,8 @@ class MessagePort {
 public:
     virtual ~MessagePort() = default;
     virtual void showMessage(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question answered "Да" or "Нет"; closing the box answers "Нет".
+    virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 class DatePort {
@@ -63,6 +68,16 @@ public:
     virtual bool storeEditorPasswordHash(const QString& hash) = 0;
 };
 
+class PrintPort {
+public:
+    virtual ~PrintPort() = default;
+    // Shows the pages in a print preview first; printing from there sends them
+    // to the printer the user picks. paint draws every page onto the device it
+    // is given. False when the user closed the preview without printing.
+    virtual bool previewAndPrint(QWidget* parent, const QString& title,
+                                 const std::function<void(QPagedPaintDevice&)>& paint) = 0;
+};
+
 struct CrosswordPorts {
     FileDialogPort& dialogs;
     InputBoxPort& inputBox;
@@ -70,6 +85,7 @@ struct CrosswordPorts {
     MessagePort& messages;
     DatePort& date;
     PasswordStorePort& passwords;
+    PrintPort& printer;
 };
 
 } // namespace crossword

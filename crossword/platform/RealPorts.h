@@ -29,6 +29,14 @@ public:
 class QtMessages final : public MessagePort {
 public:
     void showMessage(QWidget* parent, const QString& title, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+// Qt's print preview on the system's printers.
+class QtPrinting final : public PrintPort {
+public:
+    bool previewAndPrint(QWidget* parent, const QString& title,
+                         const std::function<void(QPagedPaintDevice&)>& paint) override;
 };
 
 class SystemDate final : public DatePort {

@@ -5,6 +5,8 @@
 
 #include "Ports.h"
 
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QStringList>
 
 #include <deque>
@@ -85,8 +87,42 @@ public:
 
 class FakeMessages final : public MessagePort {
 public:
+    QStringList titles;
     QStringList texts;
-    void showMessage(QWidget*, const QString&, const QString& text) override { texts << text; }
+    // Answers in order; an empty queue answers "Нет".
+    std::deque<bool> yesNoAnswers;
+    QStringList questions;
+
+    void showMessage(QWidget*, const QString& title, const QString& text) override {
+        titles << title;
+        texts << text;
+    }
+    bool askYesNo(QWidget*, const QString&, const QString& text) override {
+        questions << text;
+        if (yesNoAnswers.empty())
+            return false;
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+};
+
+// The preview "prints" into a PDF file each time, named by the test.
+class FakePrinting final : public PrintPort {
+public:
+    QString pdfPath;        // where the pages go; nothing is painted while empty
+    bool print = true;      // false: the user closes the preview
+    QStringList titles;
+
+    bool previewAndPrint(QWidget*, const QString& title,
+                         const std::function<void(QPagedPaintDevice&)>& paint) override {
+        titles << title;
+        if (!pdfPath.isEmpty()) {
+            QPdfWriter writer(pdfPath);
+            paint(writer);
+        }
+        return print;
+    }
 };
 
 class FakeDate final : public DatePort {
@@ -112,8 +148,9 @@ struct FakeCrosswordPorts {
     FakeMessages messages;
     FakeDate date;
     FakePasswordStore passwords;
+    FakePrinting printer;
 
-    CrosswordPorts ports() { return {dialogs, inputBox, shell, messages, date, passwords}; }
+    CrosswordPorts ports() { return {dialogs, inputBox, shell, messages, date, passwords, printer}; }
 };
 
 } // namespace crossword::testing

@@ -220,7 +220,7 @@ TEST_F(PlayerTest, OpenReplacesTheWindowAndACancelOrBadFileKeepsIt) {
 
     first.menuopen_Click(); // cancelled
     EXPECT_EQ(program.player(), &first);
-    EXPECT_EQ(fakes.dialogs.openFilters, QStringList{u"файлы кроссворда (*.crs)"_s});
+    EXPECT_EQ(fakes.dialogs.openFilters, QStringList{u"файлы кроссворда (*.crs *.ipuz)"_s});
 
     const QString broken = dir.filePath(u"broken.crs"_s);
     QFile file(broken);

@@ -118,8 +118,8 @@ TEST_F(ClassFolderTest, ARecordLandsInTheLocalLogAndInTheClassFolder) {
     FakePorts fakes;
     fingrel::testing::RecordingNavigator nav;
     ResultsScreen screen(state, fakes.ports(), nav, {localLog()});
-    screen.exitClicked();
-    screen.exitClicked();
+    screen.Выход_Click();
+    screen.Выход_Click();
     const QByteArray record = logRecord(state, fakes.clock.now(), QLocale::system());
     EXPECT_EQ(contents(localLog()), record + record);
     EXPECT_EQ(contents(shareFile()), record + record);

@@ -1,0 +1,172 @@
+#include "CrosswordFile.h"
+#include "CrosswordSheet.h"
+#include "PdfReadBack.h"
+#include "QtPrinters.h"
+#include "Words.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace crossword;
+using namespace crossword::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CrosswordDocument sample() {
+    const ReadResult read = readCrosswordFile(QString::fromUtf8(CROSSWORD_SAMPLES "/school.crs"));
+    EXPECT_TRUE(read.complete());
+    return read.document;
+}
+
+std::map<QChar, int> letterCounts(const QString& text) {
+    std::map<QChar, int> counts;
+    for (const QChar c : text)
+        if (c.isLetter())
+            ++counts[c];
+    return counts;
+}
+
+class SheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!popplerPresent())
+            GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are needed to read the sheets back";
+    }
+
+    QString write(const CrosswordDocument& document, SheetKind kind, SheetLayout* layout = nullptr) {
+        const QString path = dir.filePath(kind == SheetKind::Worksheet ? u"sheet.pdf"_s : u"key.pdf"_s);
+        EXPECT_TRUE(writeCrosswordPdf(path, document, sheetTitle(document, u"/класс/школа.crs"_s), kind, layout));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SheetTest, WorksheetIsOneA4PageWithTitleAndCyrillicQuestions) {
+    const QString pdf = write(sample(), SheetKind::Worksheet);
+    EXPECT_TRUE(pdfIsA4(pdf)) << pdfInfo(pdf).toStdString();
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(u"Кроссворд «Школа»"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"По горизонтали:"_s));
+    EXPECT_TRUE(text.contains(u"1. Ею пишут синими чернилами."_s));
+    EXPECT_TRUE(text.contains(u"10. Ею чертят прямые линии."_s));
+    EXPECT_EQ(text.count(u"Кроссворд «Школа»"_s), 1); // the title is not repeated above the questions
+}
+
+TEST_F(SheetTest, WorksheetGridHasNumbersButNoLetters) {
+    SheetLayout layout;
+    const QString pdf = write(sample(), SheetKind::Worksheet, &layout);
+    const QString grid = pdfTextIn(pdf, layout.grid.adjusted(-2, -2, 2, 2));
+    EXPECT_TRUE(letterCounts(grid).empty()) << grid.toStdString();
+    for (const char16_t* number : {u"1", u"7", u"12"})
+        EXPECT_TRUE(grid.contains(QString::fromUtf16(number))) << grid.toStdString();
+}
+
+TEST_F(SheetTest, AnswerKeyGridHasEveryLetter) {
+    const CrosswordDocument document = sample();
+    SheetLayout layout;
+    const QString pdf = write(document, SheetKind::AnswerKey, &layout);
+    EXPECT_TRUE(pdfIsA4(pdf));
+    QString solution;
+    for (const CellRecord& cell : document.cells)
+        solution += cell.letter;
+    const QString grid = pdfTextIn(pdf, layout.grid.adjusted(-2, -2, 2, 2));
+    EXPECT_EQ(letterCounts(grid), letterCounts(solution)) << grid.toStdString();
+    EXPECT_TRUE(pdfText(pdf).contains(u"ответы"_s));
+}
+
+// Reads the page as an image: the border between two neighbouring positions
+// is drawn exactly when one of them is a cell of the crossword.
+TEST_F(SheetTest, GridDrawsExactlyTheCrosswordsCellsScaledToTheWidth) {
+    const CrosswordDocument document = sample();
+    SheetLayout layout;
+    const QString pdf = write(document, SheetKind::Worksheet, &layout);
+    const UsedArea area = usedArea(document);
+    ASSERT_EQ(layout.rows, area.rows);
+    ASSERT_EQ(layout.columns, area.columns);
+    EXPECT_LE(layout.grid.width(), 595.28 - 2 * 42.5);
+    EXPECT_GT(layout.cellSize, 20); // large enough to write in
+
+    constexpr int dpi = 100;
+    const QImage page = pdfPageImage(pdf, dpi);
+    ASSERT_FALSE(page.isNull());
+    const double scale = dpi / 72.0;
+    auto darkNear = [&](double xPt, double yPt, bool vertical) {
+        int darkest = 255;
+        for (int d = -2; d <= 2; ++d) {
+            const int x = int(xPt * scale) + (vertical ? d : 0);
+            const int y = int(yPt * scale) + (vertical ? 0 : d);
+            darkest = std::min(darkest, qGray(page.pixel(x, y)));
+        }
+        return darkest < 128;
+    };
+    auto isCell = [&](int r, int c) { return hasLetter(document, area.top + r, area.left + c); };
+    const double cell = layout.cellSize;
+    int cells = 0;
+    int mismatches = 0;
+    for (int r = 0; r <= area.rows; ++r) {
+        for (int c = 0; c <= area.columns; ++c) {
+            if (r < area.rows && c < area.columns && isCell(r, c))
+                ++cells;
+            if (c < area.columns) { // the top border of position (r, c)
+                const bool expected = isCell(r - 1, c) || isCell(r, c);
+                const bool seen = darkNear(layout.grid.left() + (c + 0.5) * cell, layout.grid.top() + r * cell, false);
+                mismatches += expected != seen;
+            }
+            if (r < area.rows) { // the left border
+                const bool expected = isCell(r, c - 1) || isCell(r, c);
+                const bool seen = darkNear(layout.grid.left() + c * cell, layout.grid.top() + (r + 0.5) * cell, true);
+                mismatches += expected != seen;
+            }
+        }
+    }
+    EXPECT_EQ(cells, 55);
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(SheetTest, LongQuestionsFlowOntoASecondPage) {
+    CrosswordDocument document = sample();
+    for (int i = 13; i <= 60; ++i)
+        document.questionText += u"%1. Вопрос номер %1 о школьной жизни.\r\n"_s.arg(i);
+    const QString pdf = write(document, SheetKind::Worksheet);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_TRUE(pdfIsA4(pdf));
+    const QString second = pdfText(pdf, 2);
+    EXPECT_TRUE(second.contains(u"60. Вопрос номер 60 о школьной жизни."_s)) << second.toStdString();
+    EXPECT_FALSE(pdfText(pdf, 1).contains(u"60. Вопрос"_s));
+}
+
+TEST_F(SheetTest, AnUnwritableFileIsReported) {
+    EXPECT_FALSE(writeCrosswordPdf(dir.filePath(u"no/such/folder/sheet.pdf"_s), sample(), u"x"_s,
+                                   SheetKind::Worksheet));
+}
+
+struct TitleCase {
+    const char16_t* questions;
+    const char16_t* title;
+};
+
+class SheetTitle : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(SheetTitle, FirstLineWhenItIsAHeadingElseTheFileName) {
+    CrosswordDocument document;
+    document.questionText = QString::fromUtf16(GetParam().questions);
+    EXPECT_EQ(sheetTitle(document, u"/папка/Животные.crs"_s), QString::fromUtf16(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SheetTitle,
+    ::testing::Values(TitleCase{u"Кроссворд «Лес»\r\n1. Кто?\r\n", u"Кроссворд «Лес»"},
+                      TitleCase{u"  Осень  \r\n", u"Осень"}, TitleCase{u"1. Кто?\r\n", u"Животные"},
+                      TitleCase{u"12) Кто?\r\n", u"Животные"}, TitleCase{u"По горизонтали:\r\n1. Кто?\r\n", u"Животные"},
+                      TitleCase{u"\r\nЛес\r\n", u"Животные"}, TitleCase{u"", u"Животные"},
+                      TitleCase{u"Очень длинная первая строка, которая больше похожа на вопрос или на пояснение, "
+                                u"чем на заголовок листа\r\n",
+                                u"Животные"}));
+
+} // namespace
