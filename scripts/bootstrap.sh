@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ ninja-build pkg-config git
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev
   libx11-dev libxtst-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libsodium-dev
   qt6-charts-dev libpulse-dev libcups2-dev
@@ -14,7 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   # run and test
   xvfb xdotool x11-xkb-utils x11-utils imagemagick poppler-utils
-  qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
+  qt6-qpa-plugins
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   # Qt's own dialogs in Russian
   qt6-translations-l10n
