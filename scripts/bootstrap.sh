@@ -22,6 +22,8 @@ packages=(
   # queue, a Wayland compositor with XWayland, and the accessibility bus a screen reader reads
   openbox pulseaudio pulseaudio-utils cups cups-client cups-bsd weston xwayland
   dbus at-spi2-core python3-pyatspi
+  # the start-up benchmark's window probe (scripts/bench: the first paint through X DAMAGE)
+  libxcb-damage0-dev
   # build the Debian package (scripts/make-deb.sh: dpkg-shlibdeps, file)
   dpkg-dev file
   # regenerate the sounds and pictures (scripts/make-sounds.sh, scripts/make-pictures.sh)
