@@ -34,14 +34,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The libraries the programs link (Qt, X11, libsodium) are found by
 # dpkg-shlibdeps. The parts loaded at run time come with those libraries in
 # Debian 12: the xcb platform plugin and PNG support with libqt6gui6, the CUPS
-# print plugin with libqt6printsupport6, the media back ends with
-# libqt6multimedia6. Named here is what no binary links: the font faces the
-# windows are drawn with (Liberation for the classic faces, Z003 for the
-# chancery one, DejaVu as fallback) and GStreamer's base elements for the
-# media back end.
+# print plugin with libqt6printsupport6. Named here is what no binary links:
+# the font faces the windows are drawn with (Liberation for the classic faces,
+# Z003 for the chancery one, DejaVu as fallback) and the PulseAudio client
+# library, whose simple API the trainer opens with dlopen for its cues once
+# its first window is painted.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, gstreamer1.0-plugins-base")
+  "fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, libpulse0")
 # Sound needs a PulseAudio-compatible server; a desktop brings one. Printing
 # needs CUPS; without a printer the trainer writes its page as a PDF file.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, hicolor-icon-theme")

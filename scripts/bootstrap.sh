@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ ninja-build pkg-config git
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev
   libx11-dev libxtst-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libsodium-dev
   qt6-charts-dev libqt6opengl6-dev libpulse-dev libcups2-dev
@@ -14,7 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   # run and test
   xvfb xdotool x11-xkb-utils x11-utils imagemagick poppler-utils
-  qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
+  qt6-qpa-plugins
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   # Qt's own dialogs in Russian
   qt6-translations-l10n
@@ -22,6 +22,8 @@ packages=(
   # queue, a Wayland compositor with XWayland, and the accessibility bus a screen reader reads
   openbox pulseaudio pulseaudio-utils cups cups-client cups-bsd weston xwayland
   dbus at-spi2-core python3-pyatspi
+  # the start-up benchmark's window probe (scripts/bench: the first paint through X DAMAGE)
+  libxcb-damage0-dev
   # build the Debian package (scripts/make-deb.sh: dpkg-shlibdeps, file)
   dpkg-dev file
   # regenerate the sounds and pictures (scripts/make-sounds.sh, scripts/make-pictures.sh)

@@ -102,15 +102,22 @@ fail() { echo "  FAIL  $*"; failures=$((failures + 1)); }
 
 echo "check-deb: libraries"
 plugins=$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so /usr/lib/*/qt6/plugins/platforms/libqoffscreen.so \
-  /usr/lib/*/qt6/plugins/printsupport/*.so /usr/lib/*/qt6/plugins/multimedia/*.so \
-  /usr/lib/*/qt6/plugins/xcbglintegrations/*.so 2>/dev/null)
+  /usr/lib/*/qt6/plugins/printsupport/*.so /usr/lib/*/qt6/plugins/xcbglintegrations/*.so \
+  /usr/lib/*/libpulse-simple.so.0 2>/dev/null)
 for f in /usr/bin/fingrel /usr/bin/crossword /usr/bin/crossword-password /usr/bin/fingrel-report $plugins; do
   missing=$(ldd "$f" 2>&1 | grep 'not found' | tr -s ' \t' ' ')
   if [ -z "$missing" ]; then pass "$f"; else fail "$f:$missing"; fi
 done
-for p in platforms/libqxcb.so printsupport/libcupsprintersupport.so multimedia/libgstreamermediaplugin.so; do
+for p in platforms/libqxcb.so printsupport/libcupsprintersupport.so; do
   if ls /usr/lib/*/qt6/plugins/$p >/dev/null 2>&1; then pass "plugin $p present"; else fail "plugin $p absent"; fi
 done
+# The trainer opens the PulseAudio simple API with dlopen for its cues.
+if ls /usr/lib/*/libpulse-simple.so.0 >/dev/null 2>&1; then pass "libpulse-simple.so.0 present"; else fail "libpulse-simple.so.0 absent"; fi
+if ldd /usr/bin/fingrel | grep -E -q 'libQt6(Multimedia|Network)|libpulse'; then
+  fail "fingrel links the media stack: $(ldd /usr/bin/fingrel | grep -E 'libQt6(Multimedia|Network)|libpulse' | tr -s ' \t' ' ')"
+else
+  pass "fingrel links neither Qt Multimedia, Qt Network nor PulseAudio"
+fi
 
 echo "check-deb: fonts"
 for family in "Liberation Sans" "Liberation Serif" "Liberation Mono" "Z003" "DejaVu Sans"; do

@@ -2,8 +2,9 @@
 # Regenerates the trainer's cue sounds in trainer/resources/sounds.
 #
 # Every file is a 16-bit PCM mono WAV at 22050 Hz, shorter than 1.5 s, and
-# ends in 150 ms of digital silence: Qt's sound effect drops the last ~100 ms
-# of what it plays, so the silence is what gets cut, not the sound.
+# ends in 150 ms of digital silence: the next cue flushes what the sound
+# server still holds of the one before (up to 60 ms), so the silence is what
+# gets cut, not the sound.
 #
 # Tones are made with sox, the two spoken cues with espeak-ng (voice "ru").
 # sox runs without dither and with a fixed random seed, so the same tools

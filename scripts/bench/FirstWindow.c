@@ -1,20 +1,24 @@
 /*
  * Starts a program on the X display of $DISPLAY and reports how long it took
- * until its first top-level window was mapped, then, after a settling pause,
- * the resident memory of the program and every process it started.
+ * until its first top-level window was mapped and until something was first
+ * drawn into that window, then, after a settling pause, the resident memory
+ * of the program and every process it started.
  *
  *   first_window [--settle-ms N] [--timeout-ms N] -- program [arguments...]
  *
- * Prints one line "<milliseconds to the first map> <VmRSS sum in KiB>" and
- * ends the program (its whole process group). The map is seen as it happens:
- * the root window's SubstructureNotify events are selected before the program
- * starts, so no polling interval blurs the time. Override-redirect windows
- * (menus, tooltips) do not count as a first window.
+ * Prints one line "<ms to the first map> <ms to the first paint> <VmRSS sum
+ * in KiB>" and ends the program (its whole process group). Both are seen as
+ * they happen: the root window's SubstructureNotify events are selected
+ * before the program starts, so no polling interval blurs the time, and every
+ * top-level window gets a DAMAGE object as it is created, before it can be
+ * mapped or drawn, so the first drawing into the mapped window is reported.
+ * Override-redirect windows (menus, tooltips) do not count as a first window.
  *
  * Exit status: 0 measured, 1 the program ended or timed out before a window
  * showed, 2 usage or display error.
  */
 #define _GNU_SOURCE
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <ctype.h>
@@ -179,6 +183,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        fprintf(stderr, "first_window: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), NULL));
+
     const double start = now_ms();
     const pid_t pid = fork();
     if (pid < 0) {
@@ -195,18 +206,33 @@ int main(int argc, char** argv) {
     setpgid(pid, pid);
 
     double mapped = -1;
+    double painted = -1;
+    xcb_window_t first_window = XCB_NONE;
     struct pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
-    while (mapped < 0) {
+    while (painted < 0) {
         xcb_generic_event_t* event;
         while ((event = xcb_poll_for_event(c))) {
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mapped < 0) {
+            const int type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const xcb_create_notify_event_t* create = (const xcb_create_notify_event_t*)event;
+                if (!create->override_redirect && create->parent == root) {
+                    xcb_damage_create(c, xcb_generate_id(c), create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_flush(c);
+                }
+            } else if (type == XCB_MAP_NOTIFY && mapped < 0) {
                 const xcb_map_notify_event_t* map = (const xcb_map_notify_event_t*)event;
-                if (!map->override_redirect)
+                if (!map->override_redirect) {
                     mapped = now_ms();
+                    first_window = map->window;
+                }
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && mapped >= 0 && painted < 0) {
+                const xcb_damage_notify_event_t* notify = (const xcb_damage_notify_event_t*)event;
+                if (notify->drawable == first_window)
+                    painted = now_ms();
             }
             free(event);
         }
-        if (mapped >= 0)
+        if (painted >= 0)
             break;
         if (xcb_connection_has_error(c)) {
             fprintf(stderr, "first_window: lost the display\n");
@@ -215,7 +241,8 @@ int main(int argc, char** argv) {
         }
         const double left = (double)timeout_ms - (now_ms() - start);
         if (left <= 0) {
-            fprintf(stderr, "first_window: no window within %ld ms\n", timeout_ms);
+            fprintf(stderr, "first_window: no window %s within %ld ms\n", mapped < 0 ? "mapped" : "painted",
+                    timeout_ms);
             end_program(pid);
             return 1;
         }
@@ -229,7 +256,7 @@ int main(int argc, char** argv) {
 
     sleep_ms(settle_ms);
     const long rss = tree_rss_kib(pid);
-    printf("%.1f %ld\n", mapped - start, rss);
+    printf("%.1f %.1f %ld\n", mapped - start, painted - start, rss);
     fflush(stdout);
     end_program(pid);
     xcb_disconnect(c);

@@ -36,6 +36,7 @@ public:
     void focusTitleMinutes() override;
 
     TrainerState& state() { return state_; }
+    QtSound& sound() { return sound_; }
     Ports ports() { return {sound_, layout_, pointer_, pump_, screen_, printer_, clock_, random_, program_}; }
 
 private:

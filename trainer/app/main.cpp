@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     // program ends through its results screen.
     QApplication::setQuitOnLastWindowClosed(false);
     fingrel::FingrelApp program;
+    program.sound().startOutputAfterFirstPaint();
     program.start();
     return QApplication::exec();
 }

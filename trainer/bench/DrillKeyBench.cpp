@@ -1,14 +1,21 @@
 // Pushes key events through the Рус2 screen offscreen, the way a typist's
-// keys arrive, and prints how many it handles per second and whether every key
-// was counted as right or wrong.
+// keys arrive, one wrong key in four, and prints how many it handles per
+// second, the resident memory after 10 000 keys and at the end, and whether
+// every key was counted as right or wrong.
 //
-//   drill_key_bench [events]      (default 100000)
+//   drill_key_bench [--real-sound] [events]      (default 100000)
+//
+// --real-sound plays the cues (every wrong key's "error") through the real
+// sound port against a private PulseAudio with a null sink that the benchmark
+// starts itself; without it the silent fake takes them.
 
 #include "DrillFrame.h"
 #include "FakeNavigator.h"
 #include "FakePorts.h"
 #include "KeyInput.h"
+#include "PrivateSoundServer.h"
 #include "RealPorts.h"
+#include "RssWatch.h"
 #include "SymbolDrill.h"
 
 #include <QApplication>
@@ -16,8 +23,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 using namespace fingrel;
 
@@ -65,12 +75,41 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    const long events = argc > 1 ? std::atol(argv[1]) : 100000;
+    bool realSound = false;
+    long events = 100000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--real-sound") == 0)
+            realSound = true;
+        else if ((events = std::atol(argv[i])) <= 0) {
+            std::fprintf(stderr, "usage: drill_key_bench [--real-sound] [events]\n");
+            return 2;
+        }
+    }
 
-    // Silent fakes for sound, layout and the rest; the real generator for the draws.
+    // Silent fakes for sound, layout and the rest; the real generator for the
+    // draws; with --real-sound the real sound port on a server of our own.
     FakePorts fakes;
     StdRandom random;
-    Ports ports{fakes.sound,   fakes.layout, fakes.pointer, fakes.pump,   fakes.screen,
+    PrivateSoundServer server;
+    std::unique_ptr<QtSound> sound;
+    std::atomic<int> soundNotes{0};
+    if (realSound) {
+        std::string error;
+        if (!server.start(error)) {
+            std::fprintf(stderr, "drill_key_bench: no private sound server: %s\n", error.c_str());
+            return 2;
+        }
+        server.useForThisProcess();
+        CuePlayerOptions options;
+        options.note = [&](const std::string& text) {
+            ++soundNotes;
+            std::fprintf(stderr, "sound: %s\n", text.c_str());
+        };
+        sound = std::make_unique<QtSound>(options);
+        sound->startOutput();
+    }
+    SoundPort& soundPort = sound ? static_cast<SoundPort&>(*sound) : fakes.sound;
+    Ports ports{soundPort,     fakes.layout, fakes.pointer, fakes.pump,   fakes.screen,
                 fakes.printer, fakes.clock,  random,        fakes.program};
     TrainerState state;
     state.level(LevelId::Ru2).plannedMinutes = 546;
@@ -80,6 +119,10 @@ int main(int argc, char** argv) {
     DrillFrame frame(LevelId::Ru2, std::move(drill), state, ports, navigator);
     frame.activate();
     frame.Command22_Click();
+    if (sound && !sound->player().waitIdle(std::chrono::seconds(10))) {
+        std::fprintf(stderr, "drill_key_bench: the activation cue did not finish\n");
+        return 2;
+    }
 
     // The 16-bit counters would stop at 32767: collect them every 10000 keys.
     LevelStats& stats = state.level(LevelId::Ru2);
@@ -92,6 +135,12 @@ int main(int argc, char** argv) {
         stats.errors = 0;
         fakes.sound.cues.clear(); // the fake remembers every cue; the program does not
     };
+
+    std::printf("sound: %s\n", realSound ? "the real port on a private PulseAudio (null sink)" : "the silent fake");
+    std::printf("%10s %10s %12s %10s\n", "keys", "time, s", "keys/s", "VmRSS, KiB");
+    const long startKiB = soak::currentRssKiB().value_or(0);
+    std::printf("%10d %10s %12s %10ld\n", 0, "-", "-", startKiB);
+    long firstCheckpointKiB = 0;
 
     // Every fourth key is wrong: a digit, which the filter drops.
     long expectedRight = 0;
@@ -110,9 +159,18 @@ int main(int argc, char** argv) {
             frame.Timer2_Timer(); // the clock ticks now and then, as it would
         if (i % 10000 == 9999)
             takeCounts();
+        if (i + 1 == 10000 || i + 1 == events) {
+            const double at = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+            const long kib = soak::currentRssKiB().value_or(0);
+            if (i + 1 == 10000)
+                firstCheckpointKiB = kib;
+            std::printf("%10ld %10.3f %12.0f %10ld\n", i + 1, at, at > 0 ? static_cast<double>(i + 1) / at : 0.0,
+                        kib);
+        }
     }
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     takeCounts();
+    const long endKiB = soak::currentRssKiB().value_or(0);
 
     const bool allCounted = countedRight == expectedRight && countedWrong == expectedWrong;
     std::printf("key events (press + release pairs): %ld\n", events);
@@ -121,5 +179,14 @@ int main(int argc, char** argv) {
     std::printf("counted right: %ld of %ld, wrong: %ld of %ld\n", countedRight, expectedRight, countedWrong,
                 expectedWrong);
     std::printf("every key counted: %s\n", allCounted ? "yes" : "no");
+    if (firstCheckpointKiB > 0 && events > 10000)
+        std::printf("VmRSS from 10000 keys to the end: %+ld KiB (%+.2f %%)\n", endKiB - firstCheckpointKiB,
+                    100.0 * static_cast<double>(endKiB - firstCheckpointKiB) / static_cast<double>(firstCheckpointKiB));
+    if (sound) {
+        const bool idle = sound->player().waitIdle(std::chrono::seconds(10));
+        std::printf("sound server notes: %d%s\n", soundNotes.load(), idle ? "" : " (the last cue did not finish)");
+        if (soundNotes.load() > 0)
+            return 1; // the server was lost: the figures are not of the real path
+    }
     return allCounted ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "CueNames.h"
+#include "PulseOutput.h"
 #include "RealPorts.h"
 
 #include <QApplication>
@@ -9,10 +10,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -20,35 +21,63 @@ namespace fingrel {
 
 // ---- sound
 
-QtSound::QtSound() = default;
+namespace {
 
-QtSound::~QtSound() { qDeleteAll(effects_); }
-
-QSoundEffect* QtSound::effectFor(const QString& source) {
-    if (auto it = effects_.find(source); it != effects_.end())
-        return it.value();
-    auto* effect = new QSoundEffect;
-    effect->setSource(source.startsWith(u':') ? QUrl(u"qrc"_s + source) : QUrl::fromLocalFile(source));
-    effects_.insert(source, effect);
-    return effect;
+CuePlayerOptions withPulseOutput(CuePlayerOptions options) {
+    if (!options.makeOutput)
+        options.makeOutput = [](std::string& error) { return loadPulseOutput("fingrel", error); };
+    return options;
 }
+
+// Watches the application's events for the first paint of a widget, then runs
+// its action once, from the event loop, after the frame has gone out.
+class FirstPaintWatch final : public QObject {
+public:
+    explicit FirstPaintWatch(std::function<void()> action) : action_(std::move(action)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !seen_) {
+            seen_ = true;
+            QCoreApplication::instance()->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] { action_(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+    bool seen_ = false;
+};
+
+} // namespace
+
+QtSound::QtSound() : QtSound(CuePlayerOptions{}) {}
+
+QtSound::QtSound(CuePlayerOptions options)
+    : player_(std::make_unique<CuePlayer>(withPulseOutput(std::move(options)))) {}
+
+QtSound::~QtSound() = default;
 
 void QtSound::playCue(const QString& name) {
     const CueSource cue = resolveCue(name);
     if (cue.kind == CueSource::Kind::None)
         return;
-    if (playing_)
-        playing_->stop();
-    playing_ = effectFor(cue.path);
     playingSource_ = cue.path;
-    playing_->play();
+    player_->post(cue.path);
 }
 
-bool QtSound::loading() const {
-    for (const QSoundEffect* effect : effects_)
-        if (effect->status() == QSoundEffect::Loading)
-            return true;
-    return false;
+void QtSound::startOutput() { player_->start(); }
+
+void QtSound::startOutputAfterFirstPaint() {
+    if (!QCoreApplication::instance()) {
+        startOutput(); // nothing will be painted
+        return;
+    }
+    if (!firstPaintWatch_ && !player_->started())
+        firstPaintWatch_ = std::make_unique<FirstPaintWatch>([this] { startOutput(); });
 }
 
 void QtSound::beep() { QApplication::beep(); }

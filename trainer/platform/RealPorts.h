@@ -4,37 +4,46 @@
 // (no X11, no audio device, no printer) each one falls back to something
 // harmless instead of failing.
 
+#include "CuePlayer.h"
 #include "Ports.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <memory>
 #include <random>
 
-class QSoundEffect;
+class QObject;
 
 namespace fingrel {
 
+// Cues through the cue player: the interface thread only posts them. Nothing
+// is played, and the sound library is not even loaded, until startOutput();
+// the program calls that once its first frame is painted, so start-up does not
+// pay for sound. The cue posted last before then plays at that point.
 class QtSound final : public SoundPort {
 public:
     QtSound();
+    // For tests and benchmarks: the player's notes, retry interval or output.
+    explicit QtSound(CuePlayerOptions options);
     ~QtSound() override;
     void playCue(const QString& name) override;
     void beep() override;
 
-    // The sound of the cue started last (a resource or file path); empty before
+    // The sound of the cue posted last (a resource or file path); empty before
     // the first cue with a sound.
     QString currentSource() const { return playingSource_; }
 
-    // True while a sound is still being read in the background; a process that
-    // ends before then leaves the reader's buffers behind.
-    bool loading() const;
+    // Starts the player: the sound output is loaded on its thread.
+    void startOutput();
+    // Calls startOutput() once the first widget has been painted and its frame
+    // handed to the window system.
+    void startOutputAfterFirstPaint();
+
+    CuePlayer& player() { return *player_; }
 
 private:
-    QSoundEffect* effectFor(const QString& source);
-    QHash<QString, QSoundEffect*> effects_; // loaded on first use
-    QSoundEffect* playing_ = nullptr;
+    std::unique_ptr<CuePlayer> player_;
+    std::unique_ptr<QObject> firstPaintWatch_;
     QString playingSource_;
 };
 

@@ -2,7 +2,7 @@
 // for a given number of minutes, and watches two things: the resident memory
 // stays flat once the screens are warm, and every key is counted.
 //
-//   fingrel_soak [--minutes N]      (default 60)
+//   fingrel_soak [--minutes N] [--real-sound]      (default 60)
 //
 // The screens are visited in turn, half a second each, the way a lesson goes:
 // the screen is shown (its activation runs), Пуск starts a run, keys are typed,
@@ -14,6 +14,12 @@
 // count once. Resident memory is sampled every minute (for runs shorter than
 // six minutes, six times); after the first sample period no sample may stand
 // more than 5 % above the one that ended it. Exit code 0 when both hold.
+// Keys per second and resident memory are also printed after the first
+// 10 000 and 100 000 keys.
+//
+// --real-sound plays the cues through the real sound port against a private
+// PulseAudio with a null sink that the soak starts itself; without it the
+// silent recording fake takes them.
 
 #include "DrillFrame.h"
 #include "DrillScreens.h"
@@ -21,6 +27,8 @@
 #include "FakePorts.h"
 #include "KeyInput.h"
 #include "KeyboardDrill.h"
+#include "PrivateSoundServer.h"
+#include "RealPorts.h"
 #include "RssWatch.h"
 #include "SymbolDrill.h"
 #include "TextDrill.h"
@@ -33,6 +41,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +71,21 @@ private:
     std::mt19937 engine_{20091};
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
+
+// Every key sent, and the clock since typing began: after 10 000 and 100 000
+// keys the rate and resident memory are printed.
+long keysSent = 0;
+QElapsedTimer typingClock;
+
+void countKey() {
+    ++keysSent;
+    if (keysSent == 10000 || keysSent == 100000) {
+        const double seconds = static_cast<double>(typingClock.nsecsElapsed()) / 1e9;
+        std::printf("  after %6ld keys: %8.0f keys/s, VmRSS %7ld KiB\n", keysSent,
+                    seconds > 0 ? static_cast<double>(keysSent) / seconds : 0.0, soak::currentRssKiB().value_or(0));
+        std::fflush(stdout);
+    }
+}
 
 // A key as the screen's layout types it. The Russian layout puts its
 // punctuation on other keys than the US one; those come with the X11 key code
@@ -94,6 +118,7 @@ void sendKey(QWidget* target, QChar c, bool russianScreen) {
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, x11Code, 0, 0, QString(c));
     QCoreApplication::sendEvent(target, &release);
+    countKey();
 }
 
 void sendBackspace(QWidget* target) {
@@ -101,6 +126,7 @@ void sendBackspace(QWidget* target) {
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, u"\b"_s);
     QCoreApplication::sendEvent(target, &release);
+    countKey();
 }
 
 // What one screen was given and what it counted.
@@ -258,7 +284,7 @@ void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: fingrel_soak [--minutes N]   (N > 0, default 60)\n");
+    std::fprintf(stderr, "usage: fingrel_soak [--minutes N] [--real-sound]   (N > 0, default 60)\n");
     return 2;
 }
 
@@ -266,8 +292,11 @@ int usage() {
 
 int main(int argc, char** argv) {
     double minutes = 60;
+    bool realSound = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--minutes") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--real-sound") == 0) {
+            realSound = true;
+        } else if (std::strcmp(argv[i], "--minutes") == 0 && i + 1 < argc) {
             char* end = nullptr;
             minutes = std::strtod(argv[++i], &end);
             if (*end != '\0' || !(minutes > 0))
@@ -283,7 +312,26 @@ int main(int argc, char** argv) {
 
     FakePorts fakes;
     RunningRandom random;
-    Ports ports{fakes.sound,   fakes.layout, fakes.pointer, fakes.pump,   fakes.screen,
+    PrivateSoundServer server;
+    std::unique_ptr<QtSound> sound;
+    std::atomic<int> soundNotes{0};
+    if (realSound) {
+        std::string error;
+        if (!server.start(error)) {
+            std::fprintf(stderr, "fingrel_soak: no private sound server: %s\n", error.c_str());
+            return 2;
+        }
+        server.useForThisProcess();
+        CuePlayerOptions options;
+        options.note = [&](const std::string& text) {
+            ++soundNotes;
+            std::fprintf(stderr, "sound: %s\n", text.c_str());
+        };
+        sound = std::make_unique<QtSound>(options);
+        sound->startOutput();
+    }
+    SoundPort& soundPort = sound ? static_cast<SoundPort&>(*sound) : fakes.sound;
+    Ports ports{soundPort,     fakes.layout, fakes.pointer, fakes.pump,   fakes.screen,
                 fakes.printer, fakes.clock,  random,        fakes.program};
     TrainerState state;
     state.surname = u"Иванов"_s;
@@ -312,10 +360,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
 
-    std::printf("soak: %.1f min over %zu drill screens, RSS every %.1f s\n", minutes, screens.size(),
-                periodSeconds);
+    std::printf("soak: %.1f min over %zu drill screens, RSS every %.1f s, sound: %s\n", minutes, screens.size(),
+                periodSeconds, realSound ? "the real port on a private PulseAudio (null sink)" : "the silent fake");
     QElapsedTimer clock;
     clock.start();
+    typingClock.start();
     sample(0);
     std::size_t next = 0;
     while (clock.elapsed() < totalMs) {
@@ -367,6 +416,13 @@ int main(int argc, char** argv) {
         std::printf("RSS grew past the limit at sample %d (%.1f s)\n", rss.firstBreach,
                     samples[static_cast<std::size_t>(rss.firstBreach)].atSeconds);
         ok = false;
+    }
+    if (sound) {
+        std::printf("sound server notes: %d\n", soundNotes.load());
+        if (soundNotes.load() > 0) {
+            std::printf("the sound server was lost: the run did not measure the real sound path\n");
+            ok = false;
+        }
     }
     std::printf("%s\n", ok ? "soak passed" : "soak FAILED");
     return ok ? 0 : 1;

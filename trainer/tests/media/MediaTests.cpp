@@ -1,7 +1,9 @@
-// The embedded sounds and pictures: every cue has a sound the player can use,
-// every picture the screens ask for is there at the size they lay out by.
+// The embedded sounds and pictures: every cue has a sound the cue player reads
+// as it is, every picture the screens ask for is there at the size they lay
+// out by.
 
 #include "CueNames.h"
+#include "CuePlayer.h"
 #include "QtPrinters.h"
 #include "Resources.h"
 
@@ -133,7 +135,7 @@ double crossingsPerSecond(const int16_t* s, size_t n, int rate) {
 }
 
 constexpr int kRate = 22050;
-constexpr size_t kSilentTail = kRate * 150 / 1000; // the part the player cuts off
+constexpr size_t kSilentTail = kRate * 150 / 1000; // the part a following cue may cut off
 constexpr int kSilence = 64;                        // about -54 dB of full scale
 
 const QString kCues[] = {u"J0074827"_s, u"это подойдёт"_s, u"Windows XP - стандартный звук"_s, u"click2"_s,
@@ -157,6 +159,21 @@ TEST(CueSounds, EachIsAShortMonoPcmWavEndingInSilence) {
     };
     for (const QString& cue : kCues)
         check(cue);
+}
+
+TEST(CueSounds, ThePlayerDecodesEachToTheSamplesOfTheFile) {
+    for (const QString& cue : kCues) {
+        SCOPED_TRACE(cue.toStdString());
+        std::string why;
+        const auto wav = cueSound(cue, why);
+        ASSERT_TRUE(wav) << why;
+        QFile file(*bundledCuePath(cue));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto pcm = decodeWav(file.readAll(), why);
+        ASSERT_TRUE(pcm) << why;
+        EXPECT_EQ(pcm->format, (PcmFormat{wav->rate, wav->channels}));
+        EXPECT_EQ(pcm->samples, wav->samples);
+    }
 }
 
 TEST(CueSounds, LookAlikeCuesAreToldApart) {
