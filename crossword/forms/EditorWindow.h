@@ -27,6 +27,8 @@ public:
     // The crossword being edited: the letters and numbers the teacher put in
     // and the questions in the question box.
     CrosswordDocument document() const;
+    // Puts a crossword's letters, numbers and questions on the grid.
+    void showDocument(const CrosswordDocument& document);
 
     void Label1_Click(int index);
     void Label2_Click(int index);
@@ -50,7 +52,6 @@ private:
     void buildMenus();
     void addExportCommand(QMenu* crossword);
     void addTeacherCommands(QMenu* crossword);
-    void showDocument(const CrosswordDocument& document);
     void saveAs();
     void save();
     void commitNumber(const QString& number);

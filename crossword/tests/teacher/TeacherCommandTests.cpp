@@ -63,13 +63,7 @@ protected:
         ASSERT_NE(editor, nullptr);
     }
 
-    void show(const CrosswordDocument& document) {
-        for (int i = 0; i < kCellCount; ++i) {
-            editor->grid().letterCell(i)->setText(document.cells[i].letter);
-            editor->grid().numberLabel(i)->setText(document.cells[i].number);
-        }
-        editor->grid().questionBox()->setPlainText(questionTextForDisplay(document.questionText));
-    }
+    void show(const CrosswordDocument& document) { editor->showDocument(document); }
 
     void openWithPassword(const QString& path) {
         fakes.inputBox.answers.push_back(defaultEditorPassword(FakeDate().date));
