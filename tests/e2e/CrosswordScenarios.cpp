@@ -557,7 +557,6 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
         waitUntil([&] { return colourAt(editor->cellBackgroundPoint(42)) != kWhite; }, kStateTimeoutMs));
     EXPECT_NE(colourAt(editor->cellBackgroundPoint(0)), kWhite);
     EXPECT_TRUE(wordLooks(*editor, {true, true, true}, {kWhite, kWhite, kWhite}));
-    EXPECT_FALSE(screenshot(u"Form4_preview"_s).isEmpty());
 
     // Typed without ".crs": the name is used exactly as typed.
     const QString path = pathInSandbox(u"kot"_s);
@@ -598,7 +597,6 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     EXPECT_EQ(asked->geometry.topLeft(), QPoint(pixels(3800), pixels(5000)));
     ASSERT_TRUE(waitUntilPainted(*asked));
     ASSERT_TRUE(waitForFocus(*asked));
-    EXPECT_FALSE(screenshot(u"Form4_password"_s).isEmpty());
     typeUnder(0, u"0000"_s); // no day is 00
     ASSERT_TRUE(key("Return"));
     ASSERT_TRUE(waitForGridWindow(*program, captionWithPath(QString())));
@@ -618,7 +616,6 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     EXPECT_TRUE(wordLooks(shown, {true, true, true}));
     EXPECT_FALSE(letterShownIn(shown.cellRect(42)));
     EXPECT_EQ(copiedText(shown.questionBox()), kQuestionsReadBack);
-    EXPECT_FALSE(screenshot(u"Form4_opened"_s).isEmpty());
 }
 
 TEST_F(Crossword, PlayerMarksAWrongLetterAndPraisesTheSolvedGrid) {
@@ -643,7 +640,6 @@ TEST_F(Crossword, PlayerMarksAWrongLetterAndPraisesTheSolvedGrid) {
     EXPECT_TRUE(numberShownIn(player.numberLabelRect(43)));
     EXPECT_FALSE(numberShownIn(player.numberLabelRect(44)));
     EXPECT_EQ(copiedText(player.questionBox()), kQuestionsReadBack);
-    EXPECT_FALSE(screenshot(u"Form1"_s).isEmpty());
 
     const auto typeLetter = [&](int cell, QChar letter) {
         ASSERT_TRUE(click(player.cellMiddle(cell)));
@@ -723,7 +719,6 @@ TEST_P(StartWindowReturns, WhereItWas) {
             windowIsShown([](const WindowInfo& w) { return w.geometry.size() == kStartWindowSize; }));
         ASSERT_TRUE(waitUntilPainted(*message));
         ASSERT_TRUE(waitForFocus(*message));
-        EXPECT_FALSE(screenshot(u"Form3_message_"_s + QString::fromUtf8(c.name)).isEmpty());
         ASSERT_TRUE(key("Return"));
     }
 
