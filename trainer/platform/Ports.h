@@ -46,8 +46,9 @@ public:
 class MessagePumpPort {
 public:
     virtual ~MessagePumpPort() = default;
-    // Handles pending events (timers, keys, clicks) and returns; waits for the
-    // next event when none is pending, so a loop around it does not spin.
+    // Handles pending events (timers, keys, clicks) and returns; blocks until the
+    // next timer fires, handling what arrives meanwhile, so a loop around it
+    // does not spin (its own clicks bring events too).
     virtual void processPending() = 0;
 };
 

@@ -55,11 +55,36 @@ void QtSound::beep() { QApplication::beep(); }
 
 // ---- message pump
 
+namespace {
+
+// Notes that a timer fired anywhere in the program.
+class TimerWatch final : public QObject {
+public:
+    bool fired = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer)
+            fired = true;
+        return false;
+    }
+};
+
+} // namespace
+
 void QtMessagePump::processPending() {
-    // Waiting for the next event keeps a loop around this call from spinning; the
-    // caller's own timer always brings one.
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
-    QCoreApplication::sendPostedEvents();
+    // Handles each event as it arrives and returns once a timer has fired, so a
+    // loop around this call does not spin. Between timer ticks it blocks: only
+    // the untimed overload waits (the one with a time limit drops
+    // WaitForMoreEvents and returns at once). Any event would not do as the
+    // signal to return: the caller's synthetic click brings a press and a
+    // release of its own, and the loop would go round once per round trip to
+    // the X server. The caller's own timer always fires, so this never waits
+    // for ever; a click or key that comes in meanwhile is handled at once.
+    TimerWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } while (!watch.fired);
+    QCoreApplication::instance()->removeEventFilter(&watch);
 }
 
 // ---- screen
