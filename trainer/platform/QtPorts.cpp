@@ -1,4 +1,5 @@
 #include "CueNames.h"
+#include "CupsPrinter.h"
 #include "RealPorts.h"
 
 #include <QApplication>
@@ -7,10 +8,10 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
@@ -134,27 +135,50 @@ void setUpPage(QPrinter& printer, int paperCode) {
 
 } // namespace
 
-void QtPrinter::finish() {
+namespace {
+
+bool writePdf(const QString& path, const QStringList& lines, int paperCode) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    setUpPage(pdf, paperCode);
+    return paintPage(pdf, lines) && QFileInfo(path).size() > 0;
+}
+
+} // namespace
+
+PrintOutcome QtPrinter::finish() {
     if (lines_.isEmpty() && paperCode_ == 0)
-        return;
-    bool printed = false;
-    if (pdfPath_.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty()) {
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPage(printer, paperCode_);
-        printed = paintPage(printer, lines_);
+        return {};
+    PrintOutcome outcome;
+    if (pdfPath_.isEmpty()) {
+        // The page goes to the print system as a PDF file, which CUPS takes as it
+        // is; only a queue that took the job counts as printed.
+        QTemporaryDir scratch;
+        const QString page = scratch.filePath(u"page.pdf"_s);
+        if (scratch.isValid() && writePdf(page, lines_, paperCode_)) {
+            const CupsSubmission sent = submitPdfToCups(
+                page, u"Пальчатка: результаты"_s, paperCode_ == kPaperA5 ? u"A5"_s : u"A4"_s);
+            if (sent.accepted)
+                outcome = {PrintOutcome::Kind::Printer, sent.queue};
+        }
     }
-    if (!printed) {
-        const QString path = pdfPath_.isEmpty() ? fallbackPrintoutPath(QDateTime::currentDateTime()) : pdfPath_;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(path);
-        setUpPage(pdf, paperCode_);
-        if (paintPage(pdf, lines_))
+    if (outcome.kind != PrintOutcome::Kind::Printer) {
+        // No printer, or none took the page: keep it as a PDF file instead.
+        QString path = pdfPath_;
+        if (path.isEmpty())
+            path = fallbackPdf_.isEmpty() ? fallbackPrintoutPath(QDateTime::currentDateTime()) : fallbackPdf_;
+        if (writePdf(path, lines_, paperCode_)) {
             writtenPdf_ = path;
+            outcome = {PrintOutcome::Kind::PdfFile, path};
+        } else {
+            outcome = {PrintOutcome::Kind::Lost, path};
+        }
     }
     lines_.clear();
     paperCode_ = 0;
+    return outcome;
 }
 
 // ---- clock, random, program

@@ -120,6 +120,16 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     exit_ = makeButton(u"Выход"_s, u"Выход"_s, 0x0000C0C0, 13.5, false);
     toTitle_->move(twipsToPixels(600), toTitle_->y());
 
+    notice_ = makeLabel(u"Сообщение"_s, QString(), 12, true);
+    QPalette np = notice_->palette();
+    np.setColor(QPalette::Window, bgr(0x0080FFFF));
+    np.setColor(QPalette::WindowText, Qt::black);
+    notice_->setPalette(np);
+    notice_->setAutoFillBackground(true);
+    notice_->setWordWrap(true);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notice_->hide();
+
     timer1_ = new QTimer(this);
     timer1_->setObjectName(u"Timer1"_s);
 
@@ -206,6 +216,8 @@ void ResultsScreen::activate() {
     setTop(toTitle_, H * 0.9);
     setTop(exit_, H * 0.9);
 
+    placeNotice();
+
     // 7. The header, unless the title screen's refusal wrote its message there.
     if (!locked_) {
         label1_->setText(greeting(state_.surname));
@@ -261,6 +273,41 @@ void ResultsScreen::toTitleClicked() {
     increment(state_.returnsToTitle);
 }
 
+QString ResultsScreen::logElsewhereNotice(const QString& writtenTo) {
+    if (writtenTo.isEmpty())
+        return u"Журнал результатов недоступен: результаты записать не удалось."_s;
+    return u"Журнал результатов недоступен: результаты записаны в файл "_s + writtenTo;
+}
+
+QString ResultsScreen::printElsewhereNotice(const PrintOutcome& outcome) {
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::PdfFile:
+        return u"Принтер недоступен: результаты сохранены в файл "_s + outcome.where;
+    case PrintOutcome::Kind::Lost:
+        return u"Принтер недоступен, и сохранить результаты в файл не удалось."_s;
+    case PrintOutcome::Kind::Nothing:
+    case PrintOutcome::Kind::Printer:
+        break;
+    }
+    return {};
+}
+
+void ResultsScreen::showNotice(const QString& text) {
+    notices_.append(text);
+    notice_->setText(notices_.join(u'\n'));
+    placeNotice();
+    notice_->show();
+    notice_->raise();
+}
+
+void ResultsScreen::placeNotice() {
+    // Across most of the screen, under the answers to the print question.
+    const double W = ports_.screen.sizeTwips().width();
+    const int width = twipsToPixels(W * 0.9);
+    notice_->resize(width, notice_->heightForWidth(width));
+    notice_->move(twipsToPixels(W * 0.05), yes_->y() + yes_->height() + twipsToPixels(200));
+}
+
 void ResultsScreen::exitClicked() {
     // A log that cannot be written must not keep the student from leaving.
     writtenLog_ =
@@ -271,6 +318,9 @@ void ResultsScreen::exitClicked() {
     question_->show();
     yes_->show();
     no_->show();
+    // Whoever collects the log must be able to find a record that went elsewhere.
+    if (logPaths_.isEmpty() || writtenLog_ != logPaths_.first())
+        showNotice(logElsewhereNotice(writtenLog_));
 }
 
 void ResultsScreen::yesClicked() {
@@ -283,8 +333,18 @@ void ResultsScreen::yesClicked() {
 
 void ResultsScreen::okClicked() {
     printResults(ports_.printer, printoutLines(state_, ports_.clock.now(), QLocale::system()));
-    ports_.printer.finish();
-    ports_.program.end();
+    const QString elsewhere = printElsewhereNotice(ports_.printer.finish());
+    if (elsewhere.isEmpty()) {
+        ports_.program.end();
+        return;
+    }
+    // The student was just told to put a sheet into the printer: say where the
+    // page went instead, for three ticks of Timer1, then end.
+    ok_->hide();
+    no_->hide();
+    showNotice(elsewhere);
+    timerTicks_ = 0;
+    timer1_->start(1000);
 }
 
 void ResultsScreen::noClicked() {

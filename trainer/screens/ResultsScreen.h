@@ -52,10 +52,17 @@ public:
     // Where the last record went; empty before Выход or when nothing took it.
     const QString& writtenLog() const { return writtenLog_; }
 
+    // What the student is told when the record did not go to the usual log or
+    // the page did not go to a printer (the label Сообщение); empty otherwise.
+    static QString logElsewhereNotice(const QString& writtenTo);
+    static QString printElsewhereNotice(const PrintOutcome& outcome);
+
 private:
     QLabel* makeLabel(const QString& name, const QString& caption, double points, bool bold = false);
     QPushButton* makeButton(const QString& name, const QString& caption, unsigned backColour, double points,
                             bool bold);
+    void showNotice(const QString& text);
+    void placeNotice();
 
     TrainerState& state_;
     Ports ports_;
@@ -77,6 +84,8 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* toTitle_ = nullptr; // В_начало
     QPushButton* exit_ = nullptr;    // Выход
+    QLabel* notice_ = nullptr;       // Сообщение: where the record or the page went instead
+    QStringList notices_;
     QTimer* timer1_ = nullptr;
 };
 
