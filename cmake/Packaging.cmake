@@ -33,13 +33,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # print plugin with libqt6printsupport6, the media back ends with
 # libqt6multimedia6. Named here is what no binary links: the font faces the
 # windows are drawn with (Liberation for the classic faces, Z003 for the
-# chancery one, DejaVu as fallback) and GStreamer's base elements for the
-# media back end.
+# chancery one, DejaVu as fallback), GStreamer's base elements for the
+# media back end, and Qt's own Russian texts for its dialogs and buttons.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, gstreamer1.0-plugins-base")
+  "fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, gstreamer1.0-plugins-base, qt6-translations-l10n")
 # Sound needs a PulseAudio-compatible server; a desktop brings one. Printing
-# needs CUPS; without a printer the trainer writes its page as a PDF file.
+# goes through CUPS (libcups2, found by dpkg-shlibdeps); without a printer that
+# takes the job the trainer writes its page as a PDF file.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 # CPack puts the summary above this as the first line.
