@@ -209,17 +209,28 @@ TEST_F(DesktopTrainer, OnWaylandTheTrainerRunsOnXWaylandFullScreenAndCountsWhatI
     ASSERT_TRUE(click(at::minutesBox));
     ASSERT_TRUE(typeUs(u"5"_s));
 
-    // A level-2 run: every letter key once, then the result button.
+    // A level-2 run, then the result button.
     ASSERT_TRUE(click(at::ruLevel2));
     ASSERT_TRUE(topIs(u"Рус2"_s)) << output();
     const auto drill = waitForDesktopWindow(u"Рус2"_s);
     ASSERT_TRUE(drill);
     EXPECT_EQ(drill->geometry, QRect(0, 0, 1024, 768));
     ASSERT_TRUE(click(at::start));
+    // Every key that carries a target of the Russian symbol drill, once, so at
+    // least one is right whatever was drawn.
+    struct Press {
+        const char* keysym;
+        bool shift;
+    };
+    std::vector<Press> keys;
+    for (const char* k : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r",
+                          "s", "t", "u", "v", "w", "x", "y", "z", "bracketleft", "bracketright", "semicolon",
+                          "apostrophe", "comma", "period"})
+        keys.push_back({k, false});
+    keys.insert(keys.end(), {{"slash", false}, {"slash", true}, {"2", true}, {"4", true}, {"6", true}});
     int typed = 0;
-    for (char c = 'a'; c <= 'z'; ++c) {
-        const char name[2] = {c, 0};
-        ASSERT_TRUE(key(name));
+    for (const Press& p : keys) {
+        ASSERT_TRUE(key(p.keysym, p.shift));
         ++typed;
     }
     ASSERT_TRUE(click(at::result));
@@ -242,6 +253,7 @@ TEST_F(DesktopTrainer, OnWaylandTheTrainerRunsOnXWaylandFullScreenAndCountsWhatI
     static const QRegularExpression numbers(u"зн (\\d+) ош (\\d+) вр"_s);
     const auto m = numbers.match(lines[2]);
     ASSERT_TRUE(m.hasMatch()) << lines[2].toStdString();
+    EXPECT_GE(m.captured(1).toInt(), 1) << "every target is on one of the keys";
     EXPECT_EQ(m.captured(1).toInt() + m.captured(2).toInt(), typed) << lines[2].toStdString();
 }
 

@@ -41,12 +41,6 @@ constexpr auto kPrinterStopped = "5";
 
 } // namespace
 
-QString defaultCupsQueue() {
-    const Destinations dests;
-    const cups_dest_t* dest = dests.chosen();
-    return dest ? QString::fromUtf8(dest->name) : QString();
-}
-
 CupsSubmission submitPdfToCups(const QString& pdfPath, const QString& title, const QString& media) {
     CupsSubmission result;
     const Destinations dests;

@@ -15,11 +15,8 @@ struct CupsSubmission {
     QString reason; // why it was not accepted
 };
 
-// The queue a page goes to: the user's or the server's default, else the
-// first queue there is; empty when CUPS knows of none or cannot be reached.
-QString defaultCupsQueue();
-
-// Sends a PDF file to the default queue, asking for `media` paper ("A5").
+// Sends a PDF file to the default queue (the user's or the server's default,
+// else the first queue there is), asking for `media` paper ("A5").
 // Accepted only when the queue took the job; a queue that does not accept
 // jobs or is stopped is not asked at all.
 CupsSubmission submitPdfToCups(const QString& pdfPath, const QString& title, const QString& media);

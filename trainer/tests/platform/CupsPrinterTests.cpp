@@ -171,8 +171,9 @@ TEST_F(PrivateCups, APageNoQueueTakesBecomesAPdfThatTheResultsScreenNames) {
         EXPECT_TRUE(pdfPageIsA5(fallbackPdf()));
         EXPECT_TRUE(pdfText(fallbackPdf()).contains(u"Иванов"_s));
         EXPECT_FALSE(QFile::exists(printed)) << "the queue printed after all";
-        if (queues.contains(queue))
+        if (queues.contains(queue)) {
             EXPECT_TRUE(jobs(queue, u"all"_s).isEmpty());
+        }
         TearDown();
         queues.clear();
     }
