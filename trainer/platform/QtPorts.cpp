@@ -58,12 +58,13 @@ void QtSound::beep() { QApplication::beep(); }
 
 namespace {
 
-// Notes that a timer fired anywhere in the program.
+// Notes that a timer fired anywhere in the program, or a call queued for the
+// event loop (a zero-time single shot) ran.
 class TimerWatch final : public QObject {
 public:
     bool fired = false;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Timer)
+        if (event->type() == QEvent::Timer || event->type() == QEvent::MetaCall)
             fired = true;
         return false;
     }
@@ -72,8 +73,8 @@ public:
 } // namespace
 
 void QtMessagePump::processPending() {
-    // Handles each event as it arrives and returns once a timer has fired, so a
-    // loop around this call does not spin. Between timer ticks it blocks: only
+    // Handles each event as it arrives and returns once a timer has fired (or a
+    // queued call has run), so a loop around this call does not spin. Between timer ticks it blocks: only
     // the untimed overload waits (the one with a time limit drops
     // WaitForMoreEvents and returns at once). Any event would not do as the
     // signal to return: the caller's synthetic click brings a press and a
