@@ -21,6 +21,8 @@ packages=(
   # the desktop a school has, started privately by the tests: a window manager, a sound server, a print
   # queue, a Wayland compositor with XWayland, and the accessibility bus a screen reader reads
   openbox pulseaudio pulseaudio-utils cups cups-client cups-bsd weston xwayland
+  # Qt's Wayland platform, which the trainer must pass over for XWayland there
+  qt6-wayland
   dbus at-spi2-core python3-pyatspi
   # the start-up benchmark's window probe (scripts/bench: the first paint through X DAMAGE)
   libxcb-damage0-dev

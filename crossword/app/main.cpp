@@ -1,4 +1,5 @@
 #include "CrosswordProgram.h"
+#include "QtTranslations.h"
 #include "RealPorts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    crossword::installRussianQtTranslations(app);
     QApplication::setApplicationName(u"crossword"_s);
     QApplication::setOrganizationName(u"crossword"_s);
     // The windows ask for the classic faces; these are their metric twins.

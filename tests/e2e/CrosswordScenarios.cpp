@@ -403,8 +403,8 @@ bool windowIsShown(unsigned long id) {
     return windowIsShown([id](const WindowInfo& w) { return w.id == id; });
 }
 
-// Qt's own file dialog (titled "Open" or "Save As": the program loads no
-// translations of Qt's own texts): the file name box has the focus; a typed
+// Qt's own file dialog, in Russian (titled "Открыть" or "Сохранить как": the
+// program loads Qt's Russian translations): the file name box has the focus; a typed
 // absolute path and Enter choose that file. While the dialog is still reading
 // its folder, its name completion can take over what is being typed, so the
 // path is typed again over the whole box until the box holds exactly it.
@@ -501,7 +501,7 @@ protected:
     // caption that names it.
     std::optional<GridWindow> saveAs(Program& program, const GridWindow& editor, const QString& path) {
         chooseFromFirstMenu(editor, kEditorSaveAs);
-        chooseFileInDialog(program, u"Save As"_s, path);
+        chooseFileInDialog(program, u"Сохранить как"_s, path);
         if (::testing::Test::HasFatalFailure())
             return std::nullopt;
         const std::optional<WindowInfo> saved = waitForGridWindow(program, captionWithPath(path));
@@ -609,7 +609,7 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     // With no password set, today's day and month open the editor.
     typeUnder(0, QDate::currentDate().toString(u"ddMM"_s));
     ASSERT_TRUE(key("Return"));
-    chooseFileInDialog(*program, u"Open"_s, path);
+    chooseFileInDialog(*program, u"Открыть"_s, path);
     const std::optional<WindowInfo> reopened = waitForGridWindow(*program, captionWithPath(path));
     ASSERT_TRUE(reopened);
     const GridWindow shown{*reopened, editor->cellTwips};
@@ -627,7 +627,7 @@ TEST_F(Crossword, PlayerMarksAWrongLetterAndPraisesTheSolvedGrid) {
     Program* program = startProgram(start);
     ASSERT_TRUE(program);
     ASSERT_TRUE(click(at(start.geometry.topLeft(), 1080 + 1545 / 2, 720 + 495 / 2)));
-    chooseFileInDialog(*program, u"Open"_s, path);
+    chooseFileInDialog(*program, u"Открыть"_s, path);
     ASSERT_FALSE(HasFatalFailure());
     const std::optional<WindowInfo> playerWindow = waitForGridWindow(*program, captionWithPath(path));
     ASSERT_TRUE(playerWindow) << program->output().toStdString();
@@ -698,7 +698,7 @@ TEST_P(StartWindowReturns, WhereItWas) {
     ASSERT_TRUE(program);
     ASSERT_TRUE(click(at(start.geometry.topLeft(), 1080 + 1545 / 2, 720 + 495 / 2)));
     const std::optional<WindowInfo> dialog =
-        waitForWindowWhere(*program, [](const WindowInfo& w) { return titled(w, u"Open"_s); });
+        waitForWindowWhere(*program, [](const WindowInfo& w) { return titled(w, u"Открыть"_s); });
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(windowIsShown([](const WindowInfo& w) { return w.geometry.size() == kStartWindowSize; }))
         << "the start window hides while the dialog is open";
@@ -707,7 +707,7 @@ TEST_P(StartWindowReturns, WhereItWas) {
         ASSERT_TRUE(waitForFocus(*dialog));
         ASSERT_TRUE(key("Escape"));
     } else {
-        chooseFileInDialog(*program, u"Open"_s, path);
+        chooseFileInDialog(*program, u"Открыть"_s, path);
         ASSERT_FALSE(HasFatalFailure());
         // The message: a window of the program that is neither the start window nor a player.
         const std::optional<WindowInfo> message = waitForWindowWhere(*program, [](const WindowInfo& w) {

@@ -1,9 +1,13 @@
 #include "FingrelApp.h"
+#include "PlatformChoice.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    fingrel::preferX11Platform();
     QApplication app(argc, argv);
+    fingrel::installRussianQtTranslations(app);
     // Every window is a tool window, which does not count for quitting; the
     // program ends through its results screen.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace fingrel {
@@ -52,8 +50,11 @@ QStringList fallbackLogPaths() {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (!config.isEmpty())
         paths.append(QDir(config).filePath(u"fingrel/Трен.txt"_s));
-    const QString user = qEnvironmentVariable("USER", QString::number(getuid()));
-    paths.append(QDir(QDir::tempPath()).filePath(u"fingrel-"_s + user + u"/Трен.txt"_s));
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    paths.append(QDir(documents).filePath(u"Трен.txt"_s));
+    paths.removeDuplicates();
     return paths;
 }
 

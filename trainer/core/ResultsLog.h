@@ -18,9 +18,9 @@ QString resultsLogPath();
 bool appendToLog(const QString& path, const QByteArray& record);
 
 // Where the record goes when the log itself cannot be written (a folder without
-// write access, a full disk): the program's settings folder, then a folder of
-// the user's own under the temporary folder. None of them is where students
-// keep their work.
+// write access, a full disk): the program's settings folder, then the user's
+// documents folder (the home folder when there is none). All of them outlast a
+// reboot; the results screen names the one that took the record.
 QStringList fallbackLogPaths();
 
 // The log path first, then the fallbacks.

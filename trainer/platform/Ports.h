@@ -46,8 +46,9 @@ public:
 class MessagePumpPort {
 public:
     virtual ~MessagePumpPort() = default;
-    // Handles pending events (timers, keys, clicks) and returns; waits for the
-    // next event when none is pending, so a loop around it does not spin.
+    // Handles pending events (timers, keys, clicks) and returns; blocks until the
+    // next timer fires, handling what arrives meanwhile, so a loop around it
+    // does not spin (its own clicks bring events too).
     virtual void processPending() = 0;
 };
 
@@ -58,14 +59,26 @@ public:
     virtual QSizeF sizeTwips() const = 0;
 };
 
+// Where a finished page went.
+struct PrintOutcome {
+    enum class Kind {
+        Nothing, // nothing was printed, so no page was made
+        Printer, // a print queue took the job; `where` is the queue's name
+        PdfFile, // no queue took it: the page is a PDF file at `where`
+        Lost     // neither a queue nor the PDF file took it
+    };
+    Kind kind = Kind::Nothing;
+    QString where;
+};
+
 class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
     static constexpr int kPaperA5 = 11;
     virtual void setPaperSize(int code) = 0;
     virtual void printLine(const QString& line) = 0;
-    // Sends the page; the program calls this when it ends.
-    virtual void finish() = 0;
+    // Sends the page; the program calls this when it ends. Says where it went.
+    virtual PrintOutcome finish() = 0;
 };
 
 class ClockPort {

@@ -1,5 +1,6 @@
 #include "CueNames.h"
 #include "PulseOutput.h"
+#include "CupsPrinter.h"
 #include "RealPorts.h"
 
 #include <QApplication>
@@ -8,9 +9,10 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -84,11 +86,37 @@ void QtSound::beep() { QApplication::beep(); }
 
 // ---- message pump
 
+namespace {
+
+// Notes that a timer fired anywhere in the program, or a call queued for the
+// event loop (a zero-time single shot) ran.
+class TimerWatch final : public QObject {
+public:
+    bool fired = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer || event->type() == QEvent::MetaCall)
+            fired = true;
+        return false;
+    }
+};
+
+} // namespace
+
 void QtMessagePump::processPending() {
-    // Waiting for the next event keeps a loop around this call from spinning; the
-    // caller's own timer always brings one.
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
-    QCoreApplication::sendPostedEvents();
+    // Handles each event as it arrives and returns once a timer has fired (or a
+    // queued call has run), so a loop around this call does not spin. Between timer ticks it blocks: only
+    // the untimed overload waits (the one with a time limit drops
+    // WaitForMoreEvents and returns at once). Any event would not do as the
+    // signal to return: the caller's synthetic click brings a press and a
+    // release of its own, and the loop would go round once per round trip to
+    // the X server. The caller's own timer always fires, so this never waits
+    // for ever; a click or key that comes in meanwhile is handled at once.
+    TimerWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } while (!watch.fired);
+    QCoreApplication::instance()->removeEventFilter(&watch);
 }
 
 // ---- screen
@@ -138,27 +166,50 @@ void setUpPage(QPrinter& printer, int paperCode) {
 
 } // namespace
 
-void QtPrinter::finish() {
+namespace {
+
+bool writePdf(const QString& path, const QStringList& lines, int paperCode) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    setUpPage(pdf, paperCode);
+    return paintPage(pdf, lines) && QFileInfo(path).size() > 0;
+}
+
+} // namespace
+
+PrintOutcome QtPrinter::finish() {
     if (lines_.isEmpty() && paperCode_ == 0)
-        return;
-    bool printed = false;
-    if (pdfPath_.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty()) {
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPage(printer, paperCode_);
-        printed = paintPage(printer, lines_);
+        return {};
+    PrintOutcome outcome;
+    if (pdfPath_.isEmpty()) {
+        // The page goes to the print system as a PDF file, which CUPS takes as it
+        // is; only a queue that took the job counts as printed.
+        QTemporaryDir scratch;
+        const QString page = scratch.filePath(u"page.pdf"_s);
+        if (scratch.isValid() && writePdf(page, lines_, paperCode_)) {
+            const CupsSubmission sent = submitPdfToCups(
+                page, u"Пальчатка: результаты"_s, paperCode_ == kPaperA5 ? u"A5"_s : u"A4"_s);
+            if (sent.accepted)
+                outcome = {PrintOutcome::Kind::Printer, sent.queue};
+        }
     }
-    if (!printed) {
-        const QString path = pdfPath_.isEmpty() ? fallbackPrintoutPath(QDateTime::currentDateTime()) : pdfPath_;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(path);
-        setUpPage(pdf, paperCode_);
-        if (paintPage(pdf, lines_))
+    if (outcome.kind != PrintOutcome::Kind::Printer) {
+        // No printer, or none took the page: keep it as a PDF file instead.
+        QString path = pdfPath_;
+        if (path.isEmpty())
+            path = fallbackPdf_.isEmpty() ? fallbackPrintoutPath(QDateTime::currentDateTime()) : fallbackPdf_;
+        if (writePdf(path, lines_, paperCode_)) {
             writtenPdf_ = path;
+            outcome = {PrintOutcome::Kind::PdfFile, path};
+        } else {
+            outcome = {PrintOutcome::Kind::Lost, path};
+        }
     }
     lines_.clear();
     paperCode_ = 0;
+    return outcome;
 }
 
 // ---- clock, random, program

@@ -71,23 +71,29 @@ public:
     QSizeF sizeTwips() const override;
 };
 
-// Prints the collected lines on one page. With no printer installed the page is
-// written as a PDF file into the user's documents folder, so nothing is lost.
+// Prints the collected lines on one A5 page through CUPS. When no queue takes
+// the job (no printer, a queue that rejects jobs or is stopped) the page is
+// written as a PDF file into the user's documents folder instead, so nothing is
+// lost; finish() says which of the two happened.
 class QtPrinter final : public PrinterPort {
 public:
     void setPaperSize(int code) override;
     void printLine(const QString& line) override;
-    void finish() override;
+    PrintOutcome finish() override;
 
-    // For tests and the fallback: print the page into this PDF file.
+    // For tests: print the page into this PDF file, without asking a printer.
     void setPdfOutput(const QString& path) { pdfPath_ = path; }
-    // Where the fallback PDF went, once finish() wrote one.
+    // For tests: where the PDF goes when no printer takes the page, instead of
+    // the documents folder.
+    void setFallbackPdf(const QString& path) { fallbackPdf_ = path; }
+    // Where the PDF went, once finish() wrote one.
     QString writtenPdf() const { return writtenPdf_; }
 
 private:
     int paperCode_ = 0;
     QStringList lines_;
     QString pdfPath_;
+    QString fallbackPdf_;
     QString writtenPdf_;
 };
 

@@ -141,6 +141,15 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     }
     setLeftTwips(В_начало, 600);
 
+    notice_ = makeLabel(this, {.name = u"Сообщение"_s,
+                               .font = screenFont(12, true),
+                               .fore = 0x00000000,
+                               .back = 0x0080FFFF,
+                               .opaque = true});
+    notice_->setWordWrap(true);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notice_->hide();
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
 
@@ -197,6 +206,8 @@ void ResultsScreen::activate() {
     // 6.
     setTopTwips(В_начало, H * 0.9);
     setTopTwips(Выход, H * 0.9);
+
+    placeNotice();
 
     // 7. The header, unless the title screen's refusal wrote its message there.
     if (!locked_) {
@@ -257,6 +268,41 @@ void ResultsScreen::В_начало_Click() {
     increment(state_.returnsToTitle);
 }
 
+QString ResultsScreen::logElsewhereNotice(const QString& writtenTo) {
+    if (writtenTo.isEmpty())
+        return u"Журнал результатов недоступен: результаты записать не удалось."_s;
+    return u"Журнал результатов недоступен: результаты записаны в файл "_s + writtenTo;
+}
+
+QString ResultsScreen::printElsewhereNotice(const PrintOutcome& outcome) {
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::PdfFile:
+        return u"Принтер недоступен: результаты сохранены в файл "_s + outcome.where;
+    case PrintOutcome::Kind::Lost:
+        return u"Принтер недоступен, и сохранить результаты в файл не удалось."_s;
+    case PrintOutcome::Kind::Nothing:
+    case PrintOutcome::Kind::Printer:
+        break;
+    }
+    return {};
+}
+
+void ResultsScreen::showNotice(const QString& text) {
+    notices_.append(text);
+    notice_->setText(notices_.join(u'\n'));
+    placeNotice();
+    notice_->show();
+    notice_->raise();
+}
+
+void ResultsScreen::placeNotice() {
+    // Across most of the screen, under the answers to the print question.
+    const double W = ports_.screen.sizeTwips().width();
+    const int width = twipsToPixels(W * 0.9);
+    notice_->resize(width, notice_->heightForWidth(width));
+    notice_->move(twipsToPixels(W * 0.05), Да->y() + Да->height() + twipsToPixels(200));
+}
+
 void ResultsScreen::Выход_Click() {
     // A log that cannot be written must not keep the student from leaving.
     const QByteArray record = logRecord(state_, ports_.clock.now(), QLocale::system());
@@ -269,6 +315,9 @@ void ResultsScreen::Выход_Click() {
     Хотите->show();
     Да->show();
     Нет->show();
+    // Whoever collects the log must be able to find a record that went elsewhere.
+    if (logPaths_.isEmpty() || writtenLog_ != logPaths_.first())
+        showNotice(logElsewhereNotice(writtenLog_));
 }
 
 void ResultsScreen::Да_Click() {
@@ -281,8 +330,18 @@ void ResultsScreen::Да_Click() {
 
 void ResultsScreen::ОК_Click() {
     printResults(ports_.printer, printoutLines(state_, ports_.clock.now(), QLocale::system()));
-    ports_.printer.finish();
-    ports_.program.end();
+    const QString elsewhere = printElsewhereNotice(ports_.printer.finish());
+    if (elsewhere.isEmpty()) {
+        ports_.program.end();
+        return;
+    }
+    // The student was just told to put a sheet into the printer: say where the
+    // page went instead, for three ticks of Timer1, then end.
+    ОК->hide();
+    Нет->hide();
+    showNotice(elsewhere);
+    timerTicks_ = 0;
+    Timer1->start(1000);
 }
 
 void ResultsScreen::Нет_Click() {

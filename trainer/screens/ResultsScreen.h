@@ -52,7 +52,15 @@ public:
     // Where the last record went; empty before Выход or when nothing took it.
     const QString& writtenLog() const { return writtenLog_; }
 
+    // What the student is told when the record did not go to the usual log or
+    // the page did not go to a printer (the label Сообщение); empty otherwise.
+    static QString logElsewhereNotice(const QString& writtenTo);
+    static QString printElsewhereNotice(const PrintOutcome& outcome);
+
 private:
+    void showNotice(const QString& text);
+    void placeNotice();
+
     TrainerState& state_;
     Ports ports_;
     Navigator& navigator_;
@@ -74,6 +82,8 @@ private:
     QPushButton* В_начало = nullptr;
     QPushButton* Выход = nullptr;
     QTimer* Timer1 = nullptr;
+    QLabel* notice_ = nullptr; // Сообщение: where the record or the page went instead
+    QStringList notices_;
 };
 
 } // namespace fingrel

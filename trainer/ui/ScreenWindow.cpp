@@ -19,7 +19,9 @@ ScreenWindow::ScreenWindow(const QString& objectName, QWidget* parent) : QWidget
 void ScreenWindow::showScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
-    show();
+    // The window manager's full-screen state: a compositor places an ordinary
+    // window where it likes, whatever geometry was asked for.
+    showFullScreen();
     raise();
     activateWindow();
     activate();

@@ -87,11 +87,15 @@ class FakePrinter final : public PrinterPort {
 public:
     void setPaperSize(int code) override { paperCodes.push_back(code); }
     void printLine(const QString& line) override { lines.append(line); }
-    void finish() override { ++finished; }
+    PrintOutcome finish() override {
+        ++finished;
+        return outcome;
+    }
 
     std::vector<int> paperCodes;
     QStringList lines;
     int finished = 0;
+    PrintOutcome outcome{PrintOutcome::Kind::Printer, QStringLiteral("A5-queue")}; // what finish() reports
 };
 
 class FakeClock final : public ClockPort {

@@ -165,6 +165,46 @@ TEST_F(ResultsScreenTest, YesThenOkPrintsOnA5AndEnds) {
     EXPECT_EQ(fakes.sound.cues.size(), 2); // no cue for ОК
 }
 
+TEST_F(ResultsScreenTest, APageThatDidNotReachAPrinterIsNamedForThreeTicksBeforeTheEnd) {
+    struct Case {
+        const char* name;
+        PrintOutcome outcome;
+        QString told; // a part of what Сообщение says
+    };
+    const Case cases[] = {
+        {"written as a PDF", {PrintOutcome::Kind::PdfFile, u"/home/ученик/Документы/Пальчатка.pdf"_s},
+         u"/home/ученик/Документы/Пальчатка.pdf"_s},
+        {"not even the PDF", {PrintOutcome::Kind::Lost, u"/nowhere/x.pdf"_s}, u"не удалось"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePorts ports;
+        ports.printer.outcome = c.outcome;
+        ResultsScreen leaving(state, ports.ports(), nav, {dir.filePath(u"data/fingrel/Трен.txt"_s)});
+        leaving.activate();
+        leaving.Выход_Click();
+        const QLabel* notice = leaving.findChild<QLabel*>(u"Сообщение"_s);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isHidden()) << "the log took the record: nothing to say yet";
+        leaving.Да_Click();
+        leaving.ОК_Click();
+        EXPECT_EQ(ports.printer.finished, 1);
+        EXPECT_EQ(ports.program.ended, 0) << "the student must be able to read where the page went";
+        EXPECT_FALSE(notice->isHidden());
+        EXPECT_TRUE(notice->text().contains(c.told)) << notice->text().toStdString();
+        EXPECT_TRUE(leaving.findChild<QPushButton*>(u"ОК"_s)->isHidden());
+        EXPECT_TRUE(leaving.findChild<QPushButton*>(u"Нет"_s)->isHidden());
+        const QTimer* timer = leaving.findChild<QTimer*>(u"Timer1"_s);
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), 1000);
+        leaving.Timer1_Timer();
+        leaving.Timer1_Timer();
+        EXPECT_EQ(ports.program.ended, 0);
+        leaving.Timer1_Timer();
+        EXPECT_EQ(ports.program.ended, 1);
+    }
+}
+
 TEST_F(ResultsScreenTest, NoEndsTheProgramOnTheThirdTick) {
     screen.Выход_Click();
     screen.Нет_Click();

@@ -107,6 +107,9 @@ protected:
         written = screen.writtenLog();
         questionShown = !screen.findChild<QLabel*>(u"Хотите"_s)->isHidden();
         exitHidden = screen.findChild<QPushButton*>(u"Выход"_s)->isHidden();
+        const QLabel* notice = screen.findChild<QLabel*>(u"Сообщение"_s);
+        noticeShown = notice && !notice->isHidden();
+        noticeText = notice ? notice->text() : QString();
     }
 
     QTemporaryDir dir;
@@ -116,18 +119,23 @@ protected:
     QString written;
     bool questionShown = false;
     bool exitHidden = false;
+    bool noticeShown = false;
+    QString noticeText;
 };
 
-TEST_F(ExitWithABrokenLog, NothingWritableStillLeadsToThePrintQuestion) {
+TEST_F(ExitWithABrokenLog, NothingWritableStillLeadsToThePrintQuestionAndSaysTheRecordIsLost) {
     state.surname = u"Иванов"_s;
     leave({unmakeableFolderPath(dir), u"/dev/full"_s});
     EXPECT_TRUE(written.isEmpty());
     EXPECT_TRUE(questionShown);
     EXPECT_TRUE(exitHidden);
     EXPECT_EQ(fakes.sound.cues, QStringList{u"click2"_s});
+    EXPECT_TRUE(noticeShown);
+    EXPECT_EQ(noticeText, ResultsScreen::logElsewhereNotice(QString()));
+    EXPECT_TRUE(noticeText.contains(u"не удалось"_s)) << noticeText.toStdString();
 }
 
-TEST_F(ExitWithABrokenLog, TheRecordGoesToTheFallbackWhenTheLogFolderIsBlocked) {
+TEST_F(ExitWithABrokenLog, TheRecordGoesToTheFallbackWhenTheLogFolderIsBlockedAndTheScreenNamesIt) {
     state.surname = u"Иванов"_s;
     state.level(LevelId::Ru2).count = 45;
     const QString fallback = dir.filePath(u"fallback/Трен.txt"_s);
@@ -135,19 +143,37 @@ TEST_F(ExitWithABrokenLog, TheRecordGoesToTheFallbackWhenTheLogFolderIsBlocked) 
     EXPECT_EQ(written, fallback);
     EXPECT_EQ(contents(fallback), logRecord(state, fakes.clock.now(), QLocale::system()));
     EXPECT_TRUE(questionShown);
+    EXPECT_TRUE(noticeShown);
+    EXPECT_TRUE(noticeText.contains(fallback)) << noticeText.toStdString();
 }
 
-TEST(ResultsLogFaults, FallbacksAreOutsideTheStudentsDocuments) {
+TEST_F(ExitWithABrokenLog, ARecordInTheUsualLogNeedsNoWord) {
+    const QString log = dir.filePath(u"data/fingrel/Трен.txt"_s);
+    leave({log, dir.filePath(u"fallback/Трен.txt"_s)});
+    EXPECT_EQ(written, log);
+    EXPECT_FALSE(noticeShown);
+}
+
+TEST(ResultsLogFaults, FallbacksOutlastAReboot) {
     const QStringList paths = resultsLogPaths();
-    ASSERT_GE(paths.size(), 3);
+    ASSERT_EQ(paths.size(), 3);
     EXPECT_EQ(paths.first(), resultsLogPath());
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The settings folder first, where students do not come across it; the
+    // documents folder (or the home folder) last.
+    EXPECT_EQ(paths[1], QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                            .filePath(u"fingrel/Трен.txt"_s));
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    EXPECT_EQ(paths[2], QDir(documents).filePath(u"Трен.txt"_s));
+    const QString temp = QDir::tempPath() + u'/';
     for (const QString& p : paths) {
         EXPECT_TRUE(p.endsWith(u"/Трен.txt"_s)) << p.toStdString();
-        if (!documents.isEmpty()) {
-            EXPECT_FALSE(p.startsWith(documents)) << p.toStdString();
-        }
+        EXPECT_FALSE(p.startsWith(temp)) << p.toStdString() << " is wiped at reboot";
+        EXPECT_FALSE(p.startsWith(u"/tmp/"_s) || p.startsWith(u"/var/tmp/"_s)) << p.toStdString();
     }
+    EXPECT_FALSE(paths[0].startsWith(documents + u'/')) << paths[0].toStdString();
+    EXPECT_FALSE(paths[1].startsWith(documents + u'/')) << paths[1].toStdString();
     QStringList unique = paths;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 }
