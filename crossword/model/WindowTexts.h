@@ -11,9 +11,19 @@ inline QString programCaption() {
 inline QString captionWithPath(const QString& path) {
     return programCaption() + QStringLiteral("  -  ") + path;
 }
-// The file dialogs' single filter.
+// The editor's caption when what is on screen belongs to no file (after a
+// file that could not be read): the next "Сохранить" asks for a name.
+inline QString captionUnsaved() {
+    return captionWithPath(QStringLiteral("новый кроссворд (не сохранён)"));
+}
+// The file dialogs' filters: crosswords, and every file, so that one saved
+// without ".crs" can be found again.
 inline QString crosswordFileFilter() {
-    return QStringLiteral("файлы кроссворда (*.crs)");
+    return QStringLiteral("Кроссворды (*.crs);;Все файлы (*)");
+}
+// The question before unsaved work in the editor is dropped.
+inline QString saveChangesQuestion() {
+    return QStringLiteral("Сохранить изменения в кроссворде?");
 }
 
 } // namespace crossword
