@@ -9,6 +9,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace crossword {
@@ -45,6 +46,8 @@ void EditorWindow::buildMenus() {
                                           {u"menuline1"},
                                           {u"menusave1", u"Сохранить", &EditorWindow::menusave1_Click},
                                           {u"menusave2", u"Сохранить как...", &EditorWindow::menusave2_Click},
+                                          {u"menupassword", u"Сменить пароль...",
+                                           &EditorWindow::menupassword_Click},
                                           {u"menuline2"},
                                       });
     addSharedCommands(crossword, u"menuline3"_s);
@@ -52,7 +55,8 @@ void EditorWindow::buildMenus() {
 
 CrosswordDocument EditorWindow::document() const {
     CrosswordDocument document = document_;
-    document.questionText = questionTextFromDisplay(grid().questionBox()->toPlainText());
+    document.questionText =
+        questionTextFromDisplay(plainTextFromRaw(grid().questionBox()->document()->toRawText()));
     return document;
 }
 
@@ -100,44 +104,75 @@ void EditorWindow::Command1_Click() {
     }
 }
 
+bool EditorWindow::passwordGiven(const QString& title) {
+    const std::optional<QString> entry =
+        ports_.inputBox.askSecret(this, title, u"введите пароль"_s, QPoint(3800, 5000));
+    return entry && editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today());
+}
+
 void EditorWindow::menuopen_Click() {
     grid().hidePads();
-    const std::optional<QString> entry =
-        ports_.inputBox.askSecret(this, u"открытие кроссворда"_s, u"введите пароль"_s, QPoint(3800, 5000));
-    if (!entry ||
-        !editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today())) {
+    if (!mayDropWork())
+        return;
+    if (!passwordGiven(u"открытие кроссворда"_s)) {
         setWindowTitle(captionWithPath(documentPath_));
         return;
     }
     const std::optional<QString> path = ports_.dialogs.chooseFileToOpen(this, crosswordFileFilter());
     if (!path)
         return;
+
+    const ReadResult read = readCrosswordFile(*path);
+    if (!read.complete()) {
+        // The grid and the questions keep what they had, and belong to no
+        // file now: "Сохранить" asks for a name rather than putting them
+        // over the file that could not be read.
+        ports_.messages.showMessage(this, programCaption(),
+                                    u"Кроссворд не открыт. "_s + describeReadFailure(read.status));
+        documentPath_.clear();
+        setWindowTitle(captionUnsaved());
+        return;
+    }
     QTextEdit* box = grid().questionBox();
     box->clear();
     grid().setQuestionFontSize(12);
     documentPath_ = *path;
-
-    const ReadResult read = readCrosswordFile(documentPath_);
-    if (read.complete()) {
-        document_.cells = read.document.cells;
-        for (int i = 0; i < kCellCount; ++i) {
-            grid().letterCell(i)->show();
-            grid().numberLabel(i)->show();
-            grid().showLetter(i, document_.cells[i].letter);
-            grid().showNumber(i, document_.cells[i].number);
-        }
-        box->setPlainText(questionTextForDisplay(read.document.questionText));
-    } else {
-        // The grid keeps what it had; the teacher is told why nothing changed.
-        ports_.messages.showMessage(this, programCaption(),
-                                    u"Кроссворд не открыт. "_s + describeReadFailure(read.status));
+    document_.cells = read.document.cells;
+    for (int i = 0; i < kCellCount; ++i) {
+        grid().letterCell(i)->show();
+        grid().numberLabel(i)->show();
+        grid().showLetter(i, document_.cells[i].letter);
+        grid().showNumber(i, document_.cells[i].number);
     }
+    box->setPlainText(questionTextForDisplay(read.document.questionText));
+    savedDocument_ = document();
     setWindowTitle(captionWithPath(documentPath_));
 }
 
 void EditorWindow::menunew_Click() {
     grid().hidePads();
+    if (!mayDropWork())
+        return;
     navigator().openEditor();
+}
+
+bool EditorWindow::mayClose() {
+    grid().hidePads();
+    return mayDropWork();
+}
+
+bool EditorWindow::mayDropWork() {
+    if (!hasUnsavedChanges())
+        return true;
+    switch (ports_.messages.askSaveChanges(this, programCaption(), saveChangesQuestion())) {
+    case SaveChangesAnswer::Save:
+        return documentPath_.isEmpty() ? saveAs() : save();
+    case SaveChangesAnswer::Discard:
+        return true;
+    case SaveChangesAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 void EditorWindow::menusave1_Click() {
@@ -154,19 +189,63 @@ void EditorWindow::menusave2_Click() {
     saveAs();
 }
 
-void EditorWindow::saveAs() {
+bool EditorWindow::saveAs() {
     const std::optional<QString> path = ports_.dialogs.chooseFileToSave(this, crosswordFileFilter());
     if (!path)
-        return;
+        return false;
     documentPath_ = *path;
-    save();
+    const bool saved = save();
     setWindowTitle(captionWithPath(documentPath_));
+    return saved;
 }
 
-void EditorWindow::save() {
-    const WriteResult result = writeCrosswordFile(documentPath_, document());
-    if (!result.written())
+bool EditorWindow::save() {
+    const CrosswordDocument written = document();
+    const WriteResult result = writeCrosswordFile(documentPath_, written);
+    if (!result.written()) {
         ports_.messages.showMessage(this, programCaption(), describeWriteFailure(result));
+        return false;
+    }
+    savedDocument_ = written;
+    return true;
+}
+
+void EditorWindow::menupassword_Click() {
+    grid().hidePads();
+    const QString title = u"смена пароля"_s;
+    // The editor opens without a password; changing it needs the one that holds.
+    if (!passwordGiven(title)) {
+        ports_.messages.showMessage(this, programCaption(), u"Пароль неверен; пароль не изменён."_s);
+        return;
+    }
+    const std::optional<QString> first =
+        ports_.inputBox.askSecret(this, title, u"новый пароль (не короче четырёх знаков)"_s, QPoint(3800, 5000));
+    if (!first)
+        return;
+    const std::optional<QString> second =
+        ports_.inputBox.askSecret(this, title, u"новый пароль ещё раз"_s, QPoint(3800, 5000));
+    if (!second)
+        return;
+    const QString problem = newEditorPasswordProblem(*first, *second);
+    if (!problem.isEmpty()) {
+        ports_.messages.showMessage(this, programCaption(), problem + u" Пароль не изменён."_s);
+        return;
+    }
+    const QString hash = hashEditorPassword(*first);
+    if (hash.isEmpty() || !ports_.passwords.storeEditorPasswordHash(hash)) {
+        ports_.messages.showMessage(this, programCaption(),
+                                    u"Пароль не удалось сохранить в настройках; пароль не изменён."_s);
+        return;
+    }
+    ports_.messages.showMessage(this, programCaption(), u"Пароль изменён."_s);
+}
+
+void EditorWindow::menuhelp1_Click() {
+    grid().hidePads();
+    if (passwordGiven(u"справка для учителя"_s))
+        navigator().showTeacherHelp();
+    else
+        navigator().showHelp();
 }
 
 } // namespace crossword

@@ -27,6 +27,9 @@ public:
     // The crossword being edited: the letters and numbers the teacher put in
     // and the questions in the question box.
     CrosswordDocument document() const;
+    // Whether the crossword differs from what was last opened or saved (a
+    // letter put in and taken out again is no change).
+    bool hasUnsavedChanges() const { return document() != savedDocument_; }
 
     void Label1_Click(int index);
     void Label2_Click(int index);
@@ -36,11 +39,20 @@ public:
     void menunew_Click();
     void menusave1_Click();
     void menusave2_Click();
+    void menupassword_Click(); // "Сменить пароль..."
+    // "Содержание...": the teacher's help once the password is given.
+    void menuhelp1_Click() override;
+
+protected:
+    bool mayClose() override;
 
 private:
     void buildMenus();
-    void saveAs();
-    void save();
+    // Asks about unsaved work; true when it may go (saved or not wanted).
+    bool mayDropWork();
+    bool passwordGiven(const QString& title);
+    bool saveAs();
+    bool save();
     void commitNumber(const QString& number);
     void acceptLetter(int index, const QString& letter);
 
@@ -49,6 +61,8 @@ private:
     // Letters and numbers of the crossword; the questions live in the box,
     // where they are typed.
     CrosswordDocument document_;
+    // The crossword as last opened or saved (empty for a new one).
+    CrosswordDocument savedDocument_;
     NumberPad* Frame2 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace crossword {
 
 using namespace Qt::StringLiterals;
@@ -88,6 +90,7 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
         connect(button, &QPushButton::clicked, this, [this, key] { Command3_Click(key); });
         Command3[key] = button;
     }
+    addBorder(Frame1);
     Frame1->hide();
     addPad(Frame1);
     closePadsOnPress(clientArea);
@@ -138,7 +141,12 @@ void CrosswordGrid::showLetter(int index, const QString& letter) {
 }
 
 void CrosswordGrid::showNumber(int index, const QString& number) {
-    Label2[index]->setText(number);
+    // A number of three digits or more, from a file, widens its label to fit.
+    CellLabel* label = Label2[index];
+    label->setText(number);
+    const int width = std::max(twipsToPixels(kNumberSide), label->fontMetrics().horizontalAdvance(number) + 1);
+    if (label->width() != width)
+        label->resize(width, label->height());
 }
 
 void CrosswordGrid::addPad(QWidget* pad) {

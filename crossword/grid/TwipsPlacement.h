@@ -19,7 +19,10 @@ void moveTwips(QWidget* widget, QPoint twips);
 QPoint positionTwips(const QWidget* widget);
 QSize sizeTwips(const QWidget* widget);
 
-// Centres a top-level window's frame on the screen it is on.
+// Centres a top-level window's frame on the screen it is on, fitting it
+// into the screen's free area where its minimum size allows. Called before
+// the window is first shown, it puts the window right again once a window
+// manager has framed it.
 void centreOnScreen(QWidget* window);
 
 } // namespace crossword

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace crossword {
 
@@ -24,6 +25,14 @@ inline QString crosswordFileFilter() {
 // The question before unsaved work in the editor is dropped.
 inline QString saveChangesQuestion() {
     return QStringLiteral("Сохранить изменения в кроссворде?");
+}
+
+// The About window's four lines (organisation, teacher, site, e-mail) where
+// the school's settings name none. Short enough for each to fit the box
+// unbroken: a wrapped line would push the last one out of sight.
+inline QStringList defaultAboutLines() {
+    return {QStringLiteral("«Пальчатка и Словокрут»"), QStringLiteral("программы для школьного класса"),
+            QStringLiteral("справка: меню «Справка»"), QStringLiteral("строки о школе — в настройках")};
 }
 
 } // namespace crossword

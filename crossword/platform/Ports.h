@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,10 +44,16 @@ public:
     virtual bool canOpen(const QString& path) const = 0;
 };
 
+// The answers to "Сохранить изменения в кроссворде?".
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class MessagePort {
 public:
     virtual ~MessagePort() = default;
     virtual void showMessage(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Asks whether unsaved work is to be saved first: "Сохранить",
+    // "Не сохранять", "Отмена" (also the answer when the box is closed).
+    virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& question) = 0;
 };
 
 class DatePort {
@@ -58,9 +65,18 @@ public:
 class PasswordStorePort {
 public:
     virtual ~PasswordStorePort() = default;
-    // The stored hash of the editor password, nullopt when none is stored.
+    // The stored hash of the editor password that holds (the user's own, else
+    // the computer's), nullopt when none is stored.
     virtual std::optional<QString> editorPasswordHash() const = 0;
+    // Stores the user's own hash.
     virtual bool storeEditorPasswordHash(const QString& hash) = 0;
+};
+
+class AboutLinesPort {
+public:
+    virtual ~AboutLinesPort() = default;
+    // The four lines of the About window: organisation, teacher, site, e-mail.
+    virtual QStringList aboutLines() const = 0;
 };
 
 struct CrosswordPorts {
@@ -70,6 +86,7 @@ struct CrosswordPorts {
     MessagePort& messages;
     DatePort& date;
     PasswordStorePort& passwords;
+    AboutLinesPort& about;
 };
 
 } // namespace crossword

@@ -86,7 +86,20 @@ public:
 class FakeMessages final : public MessagePort {
 public:
     QStringList texts;
+    // The save-changes questions asked, and the answers given in order; with
+    // none left the answer is "Отмена".
+    QStringList questions;
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
+
     void showMessage(QWidget*, const QString&, const QString& text) override { texts << text; }
+    SaveChangesAnswer askSaveChanges(QWidget*, const QString&, const QString& question) override {
+        questions << question;
+        if (saveChangesAnswers.empty())
+            return SaveChangesAnswer::Cancel;
+        const SaveChangesAnswer answer = saveChangesAnswers.front();
+        saveChangesAnswers.pop_front();
+        return answer;
+    }
 };
 
 class FakeDate final : public DatePort {
@@ -105,6 +118,13 @@ public:
     }
 };
 
+class FakeAboutLines final : public AboutLinesPort {
+public:
+    QStringList lines{QStringLiteral("Школа"), QStringLiteral("Учитель"), QStringLiteral("Сайт"),
+                      QStringLiteral("Почта")};
+    QStringList aboutLines() const override { return lines; }
+};
+
 struct FakeCrosswordPorts {
     FakeFileDialogs dialogs;
     FakeInputBox inputBox;
@@ -112,8 +132,9 @@ struct FakeCrosswordPorts {
     FakeMessages messages;
     FakeDate date;
     FakePasswordStore passwords;
+    FakeAboutLines about;
 
-    CrosswordPorts ports() { return {dialogs, inputBox, shell, messages, date, passwords}; }
+    CrosswordPorts ports() { return {dialogs, inputBox, shell, messages, date, passwords, about}; }
 };
 
 } // namespace crossword::testing
