@@ -40,8 +40,7 @@ void StartWindow::Command1_Click() {
     // A file that cannot be read brings the start window back as a cancel does.
     if (path && navigator_.openPlayer(*path, this))
         return;
-    move(before);
-    show();
+    showWithFrameAt(this, before);
 }
 
 void StartWindow::Command2_Click() {

@@ -47,10 +47,12 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     : QObject(clientArea) {
     CellLabel* cell =
         makeLabel(clientArea, controlArrayName(u"Label1"_s, 0), QString(),
-                  {QPoint(kFirstLeft, kFirstTop), design.letterCellTwips}, Qt::AlignRight | Qt::AlignTop);
+                  {QPoint(kFirstLeft, kFirstTop), design.letterCellTwips}, Qt::AlignRight | Qt::AlignVCenter);
     cell->setAutoFillBackground(true);
     setColour(cell, QPalette::Window, cell->palette().color(QPalette::Base));
     setColour(cell, QPalette::WindowText, QColor(0, 0, 255));
+    // The line of this font is a little taller than the cell: centred, it
+    // loses only empty space above and below, and descenders (р, у, д) stay whole.
     cell->setFont(designFont(u"Courier New"_s, 21.75, true));
     Label1[0] = cell;
 

@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace crossword {
 
@@ -30,28 +32,48 @@ void fitAndCentre(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-// Before a window is first shown its frame is unknown: a window manager adds
-// its title bar and borders only once the window is up. This puts the window
-// right once, as soon as the frame is known.
-class CentreOnFrame final : public QObject {
+// Before a window is shown its frame is unknown: a window manager adds its
+// title bar and borders, and may place the window by its own rules, only once
+// the window is up. This runs an action once, as soon as the window is on the
+// screen with its frame (never where no window manager frames windows).
+class OnceFramed final : public QObject {
 public:
-    explicit CentreOnFrame(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    OnceFramed(QWidget* window, std::function<void(QWidget*)> action)
+        : QObject(window), window_(window), action_(std::move(action)) {
+        window->winId(); // the native window, whose events tell when it is up
+        window->windowHandle()->installEventFilter(this);
+        window->installEventFilter(this);
+    }
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose)
+        if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize)
             return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (window->isVisible() && window->frameGeometry() != window->geometry()) {
-            window->removeEventFilter(this);
-            fitAndCentre(window);
+        QWindow* handle = window_->windowHandle();
+        if (handle && handle->isExposed() && window_->frameGeometry() != window_->geometry()) {
+            handle->removeEventFilter(this);
+            window_->removeEventFilter(this);
+            action_(window_);
             deleteLater();
         }
         return false;
     }
+
+private:
+    QWidget* window_;
+    std::function<void(QWidget*)> action_;
 };
 
 } // namespace
+
+void showWithFrameAt(QWidget* window, QPoint frameTopLeft) {
+    window->move(frameTopLeft);
+    new OnceFramed(window, [frameTopLeft](QWidget* shown) {
+        if (shown->pos() != frameTopLeft)
+            shown->move(frameTopLeft);
+    });
+    window->show();
+}
 
 void setGeometryTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
@@ -79,9 +101,11 @@ QSize sizeTwips(const QWidget* widget) {
 
 void centreOnScreen(QWidget* window) {
     fitAndCentre(window);
-    if (!window->isVisible() && window->frameGeometry() == window->geometry() &&
-        !window->findChild<CentreOnFrame*>(QString(), Qt::FindDirectChildrenOnly))
-        new CentreOnFrame(window);
+    static const char* const waiting = "crosswordCentresOnFrame";
+    if (!window->isVisible() && !window->property(waiting).toBool()) {
+        window->setProperty(waiting, true);
+        new OnceFramed(window, fitAndCentre);
+    }
 }
 
 } // namespace crossword

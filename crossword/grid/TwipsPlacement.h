@@ -25,4 +25,8 @@ QSize sizeTwips(const QWidget* widget);
 // manager has framed it.
 void centreOnScreen(QWidget* window);
 
+// Shows a hidden window again with its frame's top-left corner at a place
+// (QWidget::pos()), under a window manager too.
+void showWithFrameAt(QWidget* window, QPoint frameTopLeft);
+
 } // namespace crossword
