@@ -214,7 +214,11 @@ void EditorWindow::menupassword_Click() {
     grid().hidePads();
     const QString title = u"смена пароля"_s;
     // The editor opens without a password; changing it needs the one that holds.
-    if (!passwordGiven(title)) {
+    const std::optional<QString> current =
+        ports_.inputBox.askSecret(this, title, u"введите пароль"_s, QPoint(3800, 5000));
+    if (!current)
+        return;
+    if (!editorPasswordAccepted(*current, ports_.passwords.editorPasswordHash(), ports_.date.today())) {
         ports_.messages.showMessage(this, programCaption(), u"Пароль неверен; пароль не изменён."_s);
         return;
     }

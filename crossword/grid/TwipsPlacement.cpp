@@ -11,6 +11,8 @@
 
 namespace crossword {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Fits a window's frame into the screen's free area (where its minimum size
@@ -67,11 +69,15 @@ private:
 } // namespace
 
 void showWithFrameAt(QWidget* window, QPoint frameTopLeft) {
+    // One at a time: where no window manager frames windows, none ever acts.
+    const QString name = u"crosswordShowWithFrameAt"_s;
+    delete window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
     window->move(frameTopLeft);
-    new OnceFramed(window, [frameTopLeft](QWidget* shown) {
+    auto* keep = new OnceFramed(window, [frameTopLeft](QWidget* shown) {
         if (shown->pos() != frameTopLeft)
             shown->move(frameTopLeft);
     });
+    keep->setObjectName(name);
     window->show();
 }
 

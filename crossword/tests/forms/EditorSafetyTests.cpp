@@ -227,6 +227,7 @@ TEST_F(ProgramTest, PasswordChangesOnlyForWhoKnowsItAndOnlyToAGoodOne) {
     const Row rows[] = {
         {"wrong current password", {u"0000"_s, u"мел2026"_s, u"мел2026"_s}, u"Пароль неверен; пароль не изменён.",
          false},
+        {"cancelled at once", {std::nullopt}, nullptr, false},
         {"cancelled", {kPassword, std::nullopt}, nullptr, false},
         {"typed differently", {kPassword, u"мел2026"_s, u"мел2027"_s},
          u"Пароли не совпадают. Пароль не изменён.", false},
