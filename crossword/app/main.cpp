@@ -18,14 +18,16 @@ int main(int argc, char** argv) {
     QFont::insertSubstitution(u"Courier New"_s, u"Liberation Mono"_s);
     QFont::insertSubstitution(u"Times New Roman"_s, u"Liberation Serif"_s);
 
-    crossword::QtFileDialogs dialogs;
+    const crossword::SettingsFiles settings = crossword::SettingsFiles::standard();
+    crossword::QtFileDialogs dialogs(settings);
     crossword::QtInputBox inputBox;
     crossword::DesktopShell shell;
     crossword::QtMessages messages;
     crossword::SystemDate date;
-    crossword::SettingsPasswordStore passwords;
+    crossword::SettingsPasswordStore passwords(settings);
+    crossword::SettingsAboutLines about(settings);
     crossword::QtPrinting printing;
-    const crossword::CrosswordPorts ports{dialogs, inputBox, shell, messages, date, passwords, printing};
+    const crossword::CrosswordPorts ports{dialogs, inputBox, shell, messages, date, passwords, printing, about};
 
     crossword::CrosswordProgram program(ports, {QDir::currentPath(), QApplication::applicationDirPath()},
                                         [] { QApplication::quit(); });

@@ -1,10 +1,10 @@
 // Sets the crossword editor's password: asks for it twice without showing
-// what is typed and stores only its salted hash in the program's settings.
+// what is typed and stores only its salted hash in the program's settings
+// ("--system": for every account of the computer).
 
-#include "EditorPassword.h"
-#include "RealPorts.h"
+#include "PasswordCommand.h"
 
-#include <QString>
+#include <QCoreApplication>
 
 #include <iostream>
 #include <string>
@@ -34,31 +34,9 @@ bool readHidden(const char* prompt, std::string& line) {
 
 } // namespace
 
-int main() {
-    std::string first, second;
-    if (!readHidden("Новый пароль редактора: ", first) || !readHidden("Ещё раз: ", second)) {
-        std::cerr << "Пароль не изменён.\n";
-        return 1;
-    }
-    if (first != second) {
-        std::cerr << "Пароли не совпадают; пароль не изменён.\n";
-        return 1;
-    }
-    const QString password = QString::fromStdString(first);
-    if (password.isEmpty()) {
-        std::cerr << "Пустой пароль не годится; пароль не изменён.\n";
-        return 1;
-    }
-    const QString hash = crossword::hashEditorPassword(password);
-    if (hash.isEmpty()) {
-        std::cerr << "Пароль не удалось зашифровать; пароль не изменён.\n";
-        return 1;
-    }
-    crossword::SettingsPasswordStore store;
-    if (!store.storeEditorPasswordHash(hash)) {
-        std::cerr << "Настройки не удалось записать; пароль не изменён.\n";
-        return 1;
-    }
-    std::cerr << "Пароль редактора сохранён.\n";
-    return 0;
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    return crossword::runPasswordCommand(args, crossword::SettingsFiles::standard(), readHidden, std::cerr);
 }

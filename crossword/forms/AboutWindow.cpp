@@ -10,16 +10,11 @@ namespace crossword {
 
 using namespace Qt::StringLiterals;
 
-QString aboutText() {
-    // Short enough for each line to fit the box unbroken: a wrapped line
-    // would push the last one out of sight.
-    return u"Школьный кружок информатики\n"
-           u"Учитель: Н. В. Соколова\n"
-           u"Сайт: example.org/crossword\n"
-           u"Почта: crossword@example.org"_s;
+QString aboutText(const QStringList& lines) {
+    return lines.join(u'\n');
 }
 
-AboutWindow::AboutWindow() {
+AboutWindow::AboutWindow(const QStringList& lines) {
     setObjectName(u"Form2"_s);
     setWindowTitle(programCaption());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -35,7 +30,7 @@ AboutWindow::AboutWindow() {
     QTextOption option = Text1->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     Text1->document()->setDefaultTextOption(option);
-    Text1->setPlainText(aboutText());
+    Text1->setPlainText(aboutText(lines));
     centreOnScreen(this);
 }
 

@@ -2,18 +2,20 @@
 
 // The About window Form2: four credit lines, closed with its close box.
 
+#include <QStringList>
 #include <QWidget>
 
 class QTextEdit;
 
 namespace crossword {
 
-QString aboutText();
+// The four lines joined by line ends.
+QString aboutText(const QStringList& lines);
 
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    AboutWindow();
+    explicit AboutWindow(const QStringList& lines);
     QTextEdit* text() const { return Text1; }
 
 private:

@@ -59,13 +59,17 @@ void CrosswordProgram::openEditor() {
 
 void CrosswordProgram::showAbout() {
     if (!about_)
-        about_ = new AboutWindow;
+        about_ = new AboutWindow(ports_.about.aboutLines());
     about_->show();
     about_->raise();
 }
 
 void CrosswordProgram::showHelp() {
     runHelpCommand(ports_.shell, helpPlaces_);
+}
+
+void CrosswordProgram::showTeacherHelp() {
+    runTeacherHelpCommand(ports_.shell, helpPlaces_);
 }
 
 void CrosswordProgram::quit() {

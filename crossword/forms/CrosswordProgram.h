@@ -38,6 +38,7 @@ public:
     void openEditor() override;
     void showAbout() override;
     void showHelp() override;
+    void showTeacherHelp() override;
     void quit() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "TwipsPlacement.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -18,7 +19,7 @@ CrosswordWindow::CrosswordWindow(const QString& objectName, const GridDesign& de
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(objectName + u"_client"_s);
-    clientArea_->setMinimumSize(twipsToPixels(15240), twipsToPixels(10830));
+    clientArea_->setMinimumSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     // The window's default font, used by the controls that name none.
     clientArea_->setFont(sansSerif(8.25));
     setCentralWidget(clientArea_);
@@ -26,7 +27,11 @@ CrosswordWindow::CrosswordWindow(const QString& objectName, const GridDesign& de
 }
 
 void CrosswordWindow::showCentred() {
+    // The design's size; on a small screen the window may lose the empty
+    // strip under the buttons, so that it fits with its title bar.
+    clientArea_->setMinimumSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     adjustSize();
+    clientArea_->setMinimumHeight(twipsToPixels(kContentBottomTwips));
     centreOnScreen(this);
     show();
     raise();
@@ -68,7 +73,19 @@ void CrosswordWindow::addSharedCommands(QMenu* crossword, const QString& helpSep
 }
 
 void CrosswordWindow::menuend_Click() {
+    if (!mayClose())
+        return;
+    closeAllowed_ = true;
     navigator_.quit();
+}
+
+void CrosswordWindow::closeEvent(QCloseEvent* event) {
+    if (closeAllowed_ || mayClose()) {
+        closeAllowed_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void CrosswordWindow::menufont_Click() {

@@ -37,16 +37,26 @@ public:
     // The menu commands both windows share, by control and event.
     void menuend_Click();
     void menufont_Click();
-    void menuhelp1_Click();
+    virtual void menuhelp1_Click();
     void menuhelp2_Click();
     void menuprint_Click(); // «Печать...»: the worksheet through the print preview
     void menupdf_Click();   // «Сохранить как PDF...»
 
 protected:
+    // Whether the window may go ("Выход", its close box); the editor asks
+    // about unsaved work here.
+    virtual bool mayClose() { return true; }
+    void closeEvent(QCloseEvent* event) override;
+
     // Command1 and Command2 under the question box; their captions and
     // handlers are the window's.
     static constexpr QRect kCommand1Twips{9480, 9600, 1215, 435};
     static constexpr QRect kCommand2Twips{13860, 9600, 1215, 435};
+    // The client area of the design, and how far down its controls reach
+    // (the buttons' bottom and a margin).
+    static constexpr int kClientWidthTwips = 15240;
+    static constexpr int kClientHeightTwips = 10830;
+    static constexpr int kContentBottomTwips = 9600 + 435 + 120;
 
     // One row of a menu: an item, or a separator when it has no caption.
     template <class Window> struct MenuRow {
@@ -85,6 +95,8 @@ protected:
 private:
     Navigator& navigator_;
     std::optional<CrosswordPorts> printPorts_;
+    // "Выход" was allowed: the program's end closes the window unasked.
+    bool closeAllowed_ = false;
     QWidget* clientArea_;
     CrosswordGrid* grid_;
 };

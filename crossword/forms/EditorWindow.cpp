@@ -10,6 +10,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace crossword {
@@ -46,6 +47,8 @@ void EditorWindow::buildMenus() {
                                           {u"menuline1"},
                                           {u"menusave1", u"Сохранить", &EditorWindow::menusave1_Click},
                                           {u"menusave2", u"Сохранить как...", &EditorWindow::menusave2_Click},
+                                          {u"menupassword", u"Сменить пароль...",
+                                           &EditorWindow::menupassword_Click},
                                       });
     addExportCommand(crossword);
     addSeparator(crossword, u"menuline2"_s);
@@ -55,7 +58,8 @@ void EditorWindow::buildMenus() {
 
 CrosswordDocument EditorWindow::document() const {
     CrosswordDocument document = document_;
-    document.questionText = questionTextFromDisplay(grid().questionBox()->toPlainText());
+    document.questionText =
+        questionTextFromDisplay(plainTextFromRaw(grid().questionBox()->document()->toRawText()));
     return document;
 }
 
@@ -103,12 +107,17 @@ void EditorWindow::Command1_Click() {
     }
 }
 
+bool EditorWindow::passwordGiven(const QString& title) {
+    const std::optional<QString> entry =
+        ports_.inputBox.askSecret(this, title, u"введите пароль"_s, QPoint(3800, 5000));
+    return entry && editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today());
+}
+
 void EditorWindow::menuopen_Click() {
     grid().hidePads();
-    const std::optional<QString> entry =
-        ports_.inputBox.askSecret(this, u"открытие кроссворда"_s, u"введите пароль"_s, QPoint(3800, 5000));
-    if (!entry ||
-        !editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today())) {
+    if (!mayDropWork())
+        return;
+    if (!passwordGiven(u"открытие кроссворда"_s)) {
         setWindowTitle(captionWithPath(documentPath_));
         return;
     }
@@ -116,9 +125,16 @@ void EditorWindow::menuopen_Click() {
     if (!path)
         return;
     const OpenedCrossword read = openCrosswordFile(*path);
-    if (read.imported && !read.ok()) {
-        // An ipuz file that cannot be taken changes nothing at all.
+    if (!read.ok()) {
         ports_.messages.showMessage(this, programCaption(), u"Кроссворд не открыт. "_s + read.error);
+        // An ipuz file that cannot be taken changes nothing at all. A crossword
+        // file that cannot be read leaves the grid and the questions as they
+        // were, belonging to no file now: "Сохранить" asks for a name rather
+        // than putting them over the file that could not be read.
+        if (!read.imported) {
+            documentPath_.clear();
+            setWindowTitle(captionUnsaved());
+        }
         return;
     }
     QTextEdit* box = grid().questionBox();
@@ -126,13 +142,8 @@ void EditorWindow::menuopen_Click() {
     grid().setQuestionFontSize(12);
     // An imported crossword is saved as a crossword file under a new name.
     documentPath_ = read.imported ? QString() : *path;
-
-    if (read.ok()) {
-        showDocument(read.document);
-    } else {
-        // The grid keeps what it had; the teacher is told why nothing changed.
-        ports_.messages.showMessage(this, programCaption(), u"Кроссворд не открыт. "_s + read.error);
-    }
+    showDocument(read.document);
+    savedDocument_ = document();
     setWindowTitle(captionWithPath(*path));
 }
 
@@ -149,7 +160,28 @@ void EditorWindow::showDocument(const CrosswordDocument& document) {
 
 void EditorWindow::menunew_Click() {
     grid().hidePads();
+    if (!mayDropWork())
+        return;
     navigator().openEditor();
+}
+
+bool EditorWindow::mayClose() {
+    grid().hidePads();
+    return mayDropWork();
+}
+
+bool EditorWindow::mayDropWork() {
+    if (!hasUnsavedChanges())
+        return true;
+    switch (ports_.messages.askSaveChanges(this, programCaption(), saveChangesQuestion())) {
+    case SaveChangesAnswer::Save:
+        return documentPath_.isEmpty() ? saveAs() : save();
+    case SaveChangesAnswer::Discard:
+        return true;
+    case SaveChangesAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 void EditorWindow::menusave1_Click() {
@@ -166,19 +198,67 @@ void EditorWindow::menusave2_Click() {
     saveAs();
 }
 
-void EditorWindow::saveAs() {
+bool EditorWindow::saveAs() {
     const std::optional<QString> path = ports_.dialogs.chooseFileToSave(this, crosswordFileFilter());
     if (!path)
-        return;
+        return false;
     documentPath_ = *path;
-    save();
+    const bool saved = save();
     setWindowTitle(captionWithPath(documentPath_));
+    return saved;
 }
 
-void EditorWindow::save() {
-    const WriteResult result = writeCrosswordFile(documentPath_, document());
-    if (!result.written())
+bool EditorWindow::save() {
+    const CrosswordDocument written = document();
+    const WriteResult result = writeCrosswordFile(documentPath_, written);
+    if (!result.written()) {
         ports_.messages.showMessage(this, programCaption(), describeWriteFailure(result));
+        return false;
+    }
+    savedDocument_ = written;
+    return true;
+}
+
+void EditorWindow::menupassword_Click() {
+    grid().hidePads();
+    const QString title = u"смена пароля"_s;
+    // The editor opens without a password; changing it needs the one that holds.
+    const std::optional<QString> current =
+        ports_.inputBox.askSecret(this, title, u"введите пароль"_s, QPoint(3800, 5000));
+    if (!current)
+        return;
+    if (!editorPasswordAccepted(*current, ports_.passwords.editorPasswordHash(), ports_.date.today())) {
+        ports_.messages.showMessage(this, programCaption(), u"Пароль неверен; пароль не изменён."_s);
+        return;
+    }
+    const std::optional<QString> first =
+        ports_.inputBox.askSecret(this, title, u"новый пароль (не короче четырёх знаков)"_s, QPoint(3800, 5000));
+    if (!first)
+        return;
+    const std::optional<QString> second =
+        ports_.inputBox.askSecret(this, title, u"новый пароль ещё раз"_s, QPoint(3800, 5000));
+    if (!second)
+        return;
+    const QString problem = newEditorPasswordProblem(*first, *second);
+    if (!problem.isEmpty()) {
+        ports_.messages.showMessage(this, programCaption(), problem + u" Пароль не изменён."_s);
+        return;
+    }
+    const QString hash = hashEditorPassword(*first);
+    if (hash.isEmpty() || !ports_.passwords.storeEditorPasswordHash(hash)) {
+        ports_.messages.showMessage(this, programCaption(),
+                                    u"Пароль не удалось сохранить в настройках; пароль не изменён."_s);
+        return;
+    }
+    ports_.messages.showMessage(this, programCaption(), u"Пароль изменён."_s);
+}
+
+void EditorWindow::menuhelp1_Click() {
+    grid().hidePads();
+    if (passwordGiven(u"справка для учителя"_s))
+        navigator().showTeacherHelp();
+    else
+        navigator().showHelp();
 }
 
 } // namespace crossword

@@ -29,6 +29,9 @@ public:
     CrosswordDocument document() const;
     // Puts a crossword's letters, numbers and questions on the grid.
     void showDocument(const CrosswordDocument& document);
+    // Whether the crossword differs from what was last opened or saved (a
+    // letter put in and taken out again is no change).
+    bool hasUnsavedChanges() const { return document() != savedDocument_; }
 
     void Label1_Click(int index);
     void Label2_Click(int index);
@@ -43,17 +46,24 @@ public:
     void menupdfkey_Click();   // «Ответы в PDF...»
     void menucheck_Click();    // «Проверить кроссворд»
     void menunumber_Click();   // «Пронумеровать»
+    void menupassword_Click(); // "Сменить пароль..."
+    // "Содержание...": the teacher's help once the password is given.
+    void menuhelp1_Click() override;
 
 protected:
     CrosswordDocument sheetDocument() const override { return document(); }
     QString sheetFilePath() const override { return documentPath_; }
+    bool mayClose() override;
 
 private:
     void buildMenus();
     void addExportCommand(QMenu* crossword);
     void addTeacherCommands(QMenu* crossword);
-    void saveAs();
-    void save();
+    // Asks about unsaved work; true when it may go (saved or not wanted).
+    bool mayDropWork();
+    bool passwordGiven(const QString& title);
+    bool saveAs();
+    bool save();
     void commitNumber(const QString& number);
     void acceptLetter(int index, const QString& letter);
 
@@ -62,6 +72,8 @@ private:
     // Letters and numbers of the crossword; the questions live in the box,
     // where they are typed.
     CrosswordDocument document_;
+    // The crossword as last opened or saved (empty for a new one).
+    CrosswordDocument savedDocument_;
     NumberPad* Frame2 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

@@ -25,6 +25,20 @@ QString chooseHelpDocument(const ShellPort& shell, const HelpPlaces& places) {
     return chm;
 }
 
+QString chooseTeacherHelpDocument(const ShellPort& shell, const HelpPlaces& places) {
+    const QDir program(places.programDir);
+    for (const QString& candidate : {program.filePath(u"help/crossword-teacher.html"_s),
+                                     program.filePath(u"../share/crossword/help/crossword-teacher.html"_s)}) {
+        if (QFileInfo::exists(candidate))
+            return QDir::cleanPath(candidate);
+    }
+    return chooseHelpDocument(shell, places);
+}
+
+void runTeacherHelpCommand(ShellPort& shell, const HelpPlaces& places) {
+    shell.openDocument(chooseTeacherHelpDocument(shell, places));
+}
+
 void runHelpCommand(ShellPort& shell, const HelpPlaces& places) {
     // What the desktop does with it is not examined.
     shell.openDocument(chooseHelpDocument(shell, places));

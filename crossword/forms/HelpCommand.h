@@ -22,4 +22,11 @@ struct HelpPlaces {
 QString chooseHelpDocument(const ShellPort& shell, const HelpPlaces& places);
 void runHelpCommand(ShellPort& shell, const HelpPlaces& places);
 
+// The teacher's part (the editor's password, the administrator's settings):
+// help/crossword-teacher.html beside the program, then
+// ../share/crossword/help/crossword-teacher.html; the students' help where
+// neither is found.
+QString chooseTeacherHelpDocument(const ShellPort& shell, const HelpPlaces& places);
+void runTeacherHelpCommand(ShellPort& shell, const HelpPlaces& places);
+
 } // namespace crossword

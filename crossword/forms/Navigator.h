@@ -19,6 +19,8 @@ public:
     virtual void openEditor() = 0;
     virtual void showAbout() = 0;
     virtual void showHelp() = 0;
+    // The help's part for teachers (the editor, after the password).
+    virtual void showTeacherHelp() = 0;
     virtual void quit() = 0;
 };
 

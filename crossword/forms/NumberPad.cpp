@@ -22,9 +22,11 @@ NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
         connect(button, &QPushButton::clicked, this, [this, k] { Command4_Click(k); });
         Command4[k] = button;
     }
+    // The display key is flat in its light yellow, &H0080FFFF&: a style's
+    // gradient would tint it.
     QPushButton* displayKey = Command4[kDisplayKey];
     setColour(displayKey, QPalette::Button, QColor(255, 255, 128));
-    displayKey->setAutoFillBackground(true);
+    displayKey->setStyleSheet(u"QPushButton { border: none; background: #ffff80; color: black; }"_s);
     hide();
 }
 

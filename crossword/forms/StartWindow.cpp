@@ -29,6 +29,10 @@ void StartWindow::showCentred() {
 }
 
 void StartWindow::Command1_Click() {
+    // Where the window's frame is now: moving a hidden window and back again
+    // does not bring it there under a window manager, which places the frame
+    // of a window shown again by its own rules.
+    const QPoint before = pos();
     hide();
     const QPoint shift(twipsToPixels(3000), twipsToPixels(2000));
     move(pos() - shift);
@@ -36,8 +40,7 @@ void StartWindow::Command1_Click() {
     // A file that cannot be read brings the start window back as a cancel does.
     if (path && navigator_.openPlayer(*path, this))
         return;
-    move(pos() + shift);
-    show();
+    showWithFrameAt(this, before);
 }
 
 void StartWindow::Command2_Click() {

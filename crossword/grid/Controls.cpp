@@ -2,6 +2,7 @@
 
 #include "TwipsPlacement.h"
 
+#include <QFrame>
 #include <QPushButton>
 
 namespace crossword {
@@ -43,6 +44,16 @@ QPushButton* makeKey(QWidget* parent, const QString& array, int index, QRect twi
     QPushButton* key = makeButton(parent, controlArrayName(array, index), QString(), twips, font);
     key->setFocusPolicy(Qt::NoFocus);
     return key;
+}
+
+void addBorder(QWidget* pad) {
+    auto* border = new QFrame(pad);
+    border->setObjectName(pad->objectName() + u"_border"_s);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border->setLineWidth(2);
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    border->setGeometry(pad->rect());
+    border->raise();
 }
 
 CellLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QRect twips,

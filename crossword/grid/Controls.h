@@ -34,6 +34,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
                         const std::optional<QFont>& font = std::nullopt);
 // A key of an on-screen pad: member index of a control array, never focused.
 QPushButton* makeKey(QWidget* parent, const QString& array, int index, QRect twips, const QFont& font);
+// A visible border drawn over the edge of a pad whose keys fill it.
+void addBorder(QWidget* pad);
 // A label that reports clicks.
 CellLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QRect twips,
                      Qt::Alignment alignment);

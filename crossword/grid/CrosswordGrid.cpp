@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace crossword {
 
 using namespace Qt::StringLiterals;
@@ -45,10 +47,12 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     : QObject(clientArea) {
     CellLabel* cell =
         makeLabel(clientArea, controlArrayName(u"Label1"_s, 0), QString(),
-                  {QPoint(kFirstLeft, kFirstTop), design.letterCellTwips}, Qt::AlignRight | Qt::AlignTop);
+                  {QPoint(kFirstLeft, kFirstTop), design.letterCellTwips}, Qt::AlignRight | Qt::AlignVCenter);
     cell->setAutoFillBackground(true);
     setColour(cell, QPalette::Window, cell->palette().color(QPalette::Base));
     setColour(cell, QPalette::WindowText, QColor(0, 0, 255));
+    // The line of this font is a little taller than the cell: centred, it
+    // loses only empty space above and below, and descenders (р, у, д) stay whole.
     cell->setFont(designFont(u"Courier New"_s, 21.75, true));
     Label1[0] = cell;
 
@@ -88,6 +92,7 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
         connect(button, &QPushButton::clicked, this, [this, key] { Command3_Click(key); });
         Command3[key] = button;
     }
+    addBorder(Frame1);
     Frame1->hide();
     addPad(Frame1);
     closePadsOnPress(clientArea);
@@ -138,7 +143,12 @@ void CrosswordGrid::showLetter(int index, const QString& letter) {
 }
 
 void CrosswordGrid::showNumber(int index, const QString& number) {
-    Label2[index]->setText(number);
+    // A number of three digits or more, from a file, widens its label to fit.
+    CellLabel* label = Label2[index];
+    label->setText(number);
+    const int width = std::max(twipsToPixels(kNumberSide), label->fontMetrics().horizontalAdvance(number) + 1);
+    if (label->width() != width)
+        label->resize(width, label->height());
 }
 
 void CrosswordGrid::addPad(QWidget* pad) {

@@ -121,6 +121,19 @@ private:
     qsizetype pos_ = 0;
 };
 
+// Why a file could not be opened for saving, as far as the folder and the
+// file tell.
+WriteStatus whyNotOpened(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return WriteStatus::FolderMissing;
+    const bool folderWritable = folder.isWritable();
+    if (file.exists() ? !folderWritable && !file.isWritable() : !folderWritable)
+        return WriteStatus::NoPermission;
+    return WriteStatus::OpenFailed;
+}
+
 } // namespace
 
 ReadResult parseCrosswordBytes(const QByteArray& bytes) {
@@ -225,8 +238,11 @@ WriteResult writeCrosswordFile(const QString& path, const CrosswordDocument& doc
     if (!checked.written())
         return checked;
     QSaveFile file(path);
+    // The copy beside the file cannot be made where the folder forbids new
+    // files; an existing file that may be changed is then written in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return {WriteStatus::OpenFailed, -1};
+        return {whyNotOpened(path), -1};
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         file.commit();
@@ -266,8 +282,13 @@ QString describeWriteFailure(const WriteResult& result) {
     case WriteStatus::NotInCodePage:
         return u"Кроссворд не сохранён: есть знак, который нельзя записать в файл кроссворда"_s +
                (result.cell >= 0 ? where : u" (в тексте вопросов)"_s) + u"."_s;
+    case WriteStatus::FolderMissing:
+        return u"Кроссворд не сохранён: такой папки нет."_s;
+    case WriteStatus::NoPermission:
+        return u"Кроссворд не сохранён: в этой папке нельзя создавать файлы, а этот файл закрыт для записи. "
+               u"Сохраните кроссворд в другую папку или попросите администратора открыть папку для записи."_s;
     case WriteStatus::OpenFailed:
-        return u"Кроссворд не сохранён: файл нельзя создать в этой папке."_s;
+        return u"Кроссворд не сохранён: файл не удалось открыть для записи."_s;
     case WriteStatus::WriteFailed:
         return u"Кроссворд не сохранён: запись на диск не удалась."_s;
     }

@@ -38,7 +38,9 @@ enum class WriteStatus {
     Written,
     QuoteInField,  // a letter or number holds a double quote: it could not be read back
     NotInCodePage, // a character Windows-1251 has no code for
-    OpenFailed,    // the file could not be created (folder missing or not writable)
+    FolderMissing, // the folder to save into does not exist
+    NoPermission,  // no new file may be made in the folder, and the file (if any) is closed for writing
+    OpenFailed,    // the file could not be created for another reason
     WriteFailed,   // writing or replacing the file failed (disk full...)
 };
 
@@ -55,7 +57,9 @@ struct WriteResult {
 // the result is Written.
 WriteResult encodeCrosswordFile(const CrosswordDocument& document, QByteArray& bytes);
 // Replaces the file at path as a whole: an earlier file stays untouched when
-// the document is refused or the write fails.
+// the document is refused or the write fails. In a folder where no new file
+// may be made but the file itself may be changed (a shared folder), the file
+// is written in place instead.
 WriteResult writeCrosswordFile(const QString& path, const CrosswordDocument& document);
 
 // Short Russian explanations for the user.

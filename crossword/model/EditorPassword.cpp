@@ -45,4 +45,21 @@ bool editorPasswordAccepted(const QString& entry, const std::optional<QString>& 
                                     static_cast<unsigned long long>(utf8.size())) == 0;
 }
 
+std::optional<QString> effectiveEditorPasswordHash(const std::optional<QString>& usersHash,
+                                                   const std::optional<QString>& systemHash) {
+    if (usersHash && !usersHash->isEmpty())
+        return usersHash;
+    if (systemHash && !systemHash->isEmpty())
+        return systemHash;
+    return std::nullopt;
+}
+
+QString newEditorPasswordProblem(const QString& first, const QString& second) {
+    if (first != second)
+        return u"Пароли не совпадают."_s;
+    if (first.size() < kMinEditorPasswordLength)
+        return u"Пароль должен быть не короче четырёх знаков."_s;
+    return {};
+}
+
 } // namespace crossword

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace crossword {
 
@@ -11,13 +12,31 @@ inline QString programCaption() {
 inline QString captionWithPath(const QString& path) {
     return programCaption() + QStringLiteral("  -  ") + path;
 }
-// The file dialogs' single filter.
+// The editor's caption when what is on screen belongs to no file (after a
+// file that could not be read): the next "Сохранить" asks for a name.
+inline QString captionUnsaved() {
+    return captionWithPath(QStringLiteral("новый кроссворд (не сохранён)"));
+}
+// The file dialogs' filters: crosswords, and every file, so that one saved
+// without ".crs" can be found again.
 inline QString crosswordFileFilter() {
-    return QStringLiteral("файлы кроссворда (*.crs)");
+    return QStringLiteral("Кроссворды (*.crs);;Все файлы (*)");
+}
+// The question before unsaved work in the editor is dropped.
+inline QString saveChangesQuestion() {
+    return QStringLiteral("Сохранить изменения в кроссворде?");
+}
+
+// The About window's four lines (organisation, teacher, site, e-mail) where
+// the school's settings name none. Short enough for each to fit the box
+// unbroken: a wrapped line would push the last one out of sight.
+inline QStringList defaultAboutLines() {
+    return {QStringLiteral("«Пальчатка и Словокрут»"), QStringLiteral("программы для школьного класса"),
+            QStringLiteral("справка: меню «Справка»"), QStringLiteral("строки о школе — в настройках")};
 }
 // Opening takes ipuz files of other crossword programs too.
 inline QString crosswordOpenFilter() {
-    return QStringLiteral("файлы кроссворда (*.crs *.ipuz)");
+    return QStringLiteral("Кроссворды (*.crs);;Кроссворды ipuz (*.ipuz);;Все файлы (*)");
 }
 
 } // namespace crossword

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -46,12 +47,18 @@ public:
     virtual bool canOpen(const QString& path) const = 0;
 };
 
+// The answers to "Сохранить изменения в кроссворде?".
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class MessagePort {
 public:
     virtual ~MessagePort() = default;
     virtual void showMessage(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question answered "Да" or "Нет"; closing the box answers "Нет".
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Asks whether unsaved work is to be saved first: "Сохранить",
+    // "Не сохранять", "Отмена" (also the answer when the box is closed).
+    virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& question) = 0;
 };
 
 class DatePort {
@@ -63,8 +70,10 @@ public:
 class PasswordStorePort {
 public:
     virtual ~PasswordStorePort() = default;
-    // The stored hash of the editor password, nullopt when none is stored.
+    // The stored hash of the editor password that holds (the user's own, else
+    // the computer's), nullopt when none is stored.
     virtual std::optional<QString> editorPasswordHash() const = 0;
+    // Stores the user's own hash.
     virtual bool storeEditorPasswordHash(const QString& hash) = 0;
 };
 
@@ -78,6 +87,13 @@ public:
                                  const std::function<void(QPagedPaintDevice&)>& paint) = 0;
 };
 
+class AboutLinesPort {
+public:
+    virtual ~AboutLinesPort() = default;
+    // The four lines of the About window: organisation, teacher, site, e-mail.
+    virtual QStringList aboutLines() const = 0;
+};
+
 struct CrosswordPorts {
     FileDialogPort& dialogs;
     InputBoxPort& inputBox;
@@ -86,6 +102,7 @@ struct CrosswordPorts {
     DatePort& date;
     PasswordStorePort& passwords;
     PrintPort& printer;
+    AboutLinesPort& about;
 };
 
 } // namespace crossword

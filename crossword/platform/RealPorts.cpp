@@ -1,6 +1,8 @@
 #include "RealPorts.h"
 
+#include "EditorPassword.h"
 #include "Twips.h"
+#include "WindowTexts.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -18,7 +20,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <memory>
 
 namespace crossword {
 
@@ -26,39 +27,99 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString settingsKey() {
+QString passwordKey() {
     return u"editor/passwordHash"_s;
 }
+QString lastFolderKey() {
+    return u"dialogs/lastFolder"_s;
+}
 
-std::unique_ptr<QSettings> openSettings(const QString& fileName) {
+QString readValue(const QString& fileName, const QString& key) {
     if (fileName.isEmpty())
-        return std::make_unique<QSettings>(u"crossword"_s, u"crossword"_s);
-    return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+        return {};
+    const QVariant value = QSettings(fileName, QSettings::IniFormat).value(key);
+    // An unquoted value with commas comes back as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u", "_s);
+    return value.toString();
+}
+
+bool storeValue(const QString& fileName, const QString& key, const QString& value) {
+    if (fileName.isEmpty())
+        return false;
+    // QSettings makes the folder when it can; it says nothing when it cannot.
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QSettings settings(fileName, QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+std::optional<QString> chosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
 }
 
 } // namespace
 
+SettingsFiles SettingsFiles::standard() {
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                u"/crossword/crossword.conf"_s,
+            u"/etc/xdg/crossword/crossword.conf"_s};
+}
+
+QString SettingsFiles::value(const QString& key) const {
+    const QString own = readValue(user, key);
+    return own.isEmpty() ? readValue(system, key) : own;
+}
+
+bool SettingsFiles::storeUsers(const QString& key, const QString& value) const {
+    return storeValue(user, key, value);
+}
+
+bool SettingsFiles::storeSystems(const QString& key, const QString& value) const {
+    return storeValue(system, key, value);
+}
+
+QString QtFileDialogs::startFolder() const {
+    const QString remembered = readValue(settings_.user, lastFolderKey());
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void QtFileDialogs::remember(const QString& path) const {
+    storeValue(settings_.user, lastFolderKey(), QFileInfo(path).absolutePath());
+}
+
 std::optional<QString> QtFileDialogs::chooseFileToOpen(QWidget* parent, const QString& filter) {
-    QFileDialog dialog(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), startFolder(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Qt's own dialog, which speaks Russian with Qt's translations; a desktop's
     // native one would follow the system's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    const std::optional<QString> path = chosenFile(dialog);
+    if (path)
+        remember(*path);
+    return path;
 }
 
 std::optional<QString> QtFileDialogs::chooseFileToSave(QWidget* parent, const QString& filter) {
-    QFileDialog dialog(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), startFolder(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The name is kept as typed: no extension is added.
     dialog.setDefaultSuffix(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    const std::optional<QString> path = chosenFile(dialog);
+    if (path)
+        remember(*path);
+    return path;
 }
 
 std::optional<QString> QtInputBox::askSecret(QWidget* parent, const QString& title, const QString& prompt,
@@ -129,23 +190,53 @@ bool QtPrinting::previewAndPrint(QWidget* parent, const QString& title,
     return preview.exec() == QDialog::Accepted;
 }
 
+SaveChangesAnswer QtMessages::askSaveChanges(QWidget* parent, const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(u"Сохранить"_s, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(u"Не сохранять"_s, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(u"Отмена"_s, QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChangesAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveChangesAnswer::Discard;
+    return SaveChangesAnswer::Cancel;
+}
+
 QDate SystemDate::today() const {
     return QDate::currentDate();
 }
 
 std::optional<QString> SettingsPasswordStore::editorPasswordHash() const {
-    const auto settings = openSettings(fileName_);
-    const QString hash = settings->value(settingsKey()).toString();
-    if (hash.isEmpty())
-        return std::nullopt;
-    return hash;
+    auto stored = [](const QString& file) -> std::optional<QString> {
+        const QString hash = readValue(file, passwordKey());
+        if (hash.isEmpty())
+            return std::nullopt;
+        return hash;
+    };
+    return effectiveEditorPasswordHash(stored(files_.user), stored(files_.system));
 }
 
 bool SettingsPasswordStore::storeEditorPasswordHash(const QString& hash) {
-    const auto settings = openSettings(fileName_);
-    settings->setValue(settingsKey(), hash);
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    return files_.storeUsers(passwordKey(), hash);
+}
+
+bool SettingsPasswordStore::storeSystemEditorPasswordHash(const QString& hash) {
+    return files_.storeSystems(passwordKey(), hash);
+}
+
+QStringList SettingsAboutLines::aboutLines() const {
+    static const QString keys[] = {u"about/organisation"_s, u"about/teacher"_s, u"about/site"_s,
+                                   u"about/email"_s};
+    QStringList lines = defaultAboutLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = files_.value(keys[i]).trimmed();
+        if (!line.isEmpty())
+            lines[i] = line;
+    }
+    return lines;
 }
 
 } // namespace crossword

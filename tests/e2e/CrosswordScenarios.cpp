@@ -325,9 +325,9 @@ const QString kNumber = u"12"_s;
 // Typed into the question box with the Russian layout; ё and a line break
 // check the code page and the line ends in the file.
 const QString kQuestions = u"12. Кто мурлычет\nОтвет из трёх букв, ещё"_s;
-// Read back from the file, every line of the questions ends with a line
-// break, the last one too.
-const QString kQuestionsReadBack = kQuestions + u'\n';
+// Read back from the file, the questions are what was typed: the line end
+// the file has after them is not shown.
+const QString kQuestionsReadBack = kQuestions;
 
 // Waits until the cells of the word look as expected, judged from one picture
 // of the screen at a time (a window may be half redrawn in any single look);
@@ -391,7 +391,7 @@ void chooseFromFirstMenu(const GridWindow& window, int item) {
 constexpr int kEditorOpen = 1;
 constexpr int kEditorNew = 2;
 constexpr int kEditorSaveAs = 4;
-constexpr int kEditorExit = 12; // after the export, print, check and numbering items
+constexpr int kEditorExit = 13; // after "Сменить пароль...", the export, print, check and numbering items
 
 // A window takes the keyboard focus a moment after it is mapped; keys sent
 // before that go to the window that had it.

@@ -89,9 +89,12 @@ class FakeMessages final : public MessagePort {
 public:
     QStringList titles;
     QStringList texts;
-    // Answers in order; an empty queue answers "Нет".
-    std::deque<bool> yesNoAnswers;
+    // Every question asked (yes/no and save-changes), and the answers given in
+    // order: an empty yes/no queue answers "Нет", an empty save-changes queue
+    // "Отмена".
     QStringList questions;
+    std::deque<bool> yesNoAnswers;
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
 
     void showMessage(QWidget*, const QString& title, const QString& text) override {
         titles << title;
@@ -103,6 +106,14 @@ public:
             return false;
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
+        return answer;
+    }
+    SaveChangesAnswer askSaveChanges(QWidget*, const QString&, const QString& question) override {
+        questions << question;
+        if (saveChangesAnswers.empty())
+            return SaveChangesAnswer::Cancel;
+        const SaveChangesAnswer answer = saveChangesAnswers.front();
+        saveChangesAnswers.pop_front();
         return answer;
     }
 };
@@ -141,6 +152,13 @@ public:
     }
 };
 
+class FakeAboutLines final : public AboutLinesPort {
+public:
+    QStringList lines{QStringLiteral("Школа"), QStringLiteral("Учитель"), QStringLiteral("Сайт"),
+                      QStringLiteral("Почта")};
+    QStringList aboutLines() const override { return lines; }
+};
+
 struct FakeCrosswordPorts {
     FakeFileDialogs dialogs;
     FakeInputBox inputBox;
@@ -149,8 +167,9 @@ struct FakeCrosswordPorts {
     FakeDate date;
     FakePasswordStore passwords;
     FakePrinting printer;
+    FakeAboutLines about;
 
-    CrosswordPorts ports() { return {dialogs, inputBox, shell, messages, date, passwords, printer}; }
+    CrosswordPorts ports() { return {dialogs, inputBox, shell, messages, date, passwords, printer, about}; }
 };
 
 } // namespace crossword::testing

@@ -122,22 +122,23 @@ std::vector<BrokenCase> brokenCases() {
     refused("OneByteOverTheLimit", "over-the-limit.crs", Source::OneMebibytePlusOne,
             ReadStatus::NotCrossword);
     complete("ExactlyTheLimit", "at-the-limit.crs", Source::OneMebibyte, oneMebibyte(), kCatCells,
-             kCatNumbers, QString(kMiB - kCatRecordBytes - 2, u'я') + u"\n"_s);
+             kCatNumbers, QString(kMiB - kCatRecordBytes - 2, u'я'));
     // Lone LFs end the records but stay inside the question text, which
-    // then is one line.
+    // then is one line. The box shows the questions without the line end
+    // every file has after them.
     complete("LineFeedsOnly", "lf-only.crs", Source::Corpus,
              withCat(u"1. Домашнее животное.\n2. Вторая строка.\n\r\n"_s), kCatCells, kCatNumbers,
-             u"1. Домашнее животное.\n2. Вторая строка.\n\n"_s);
+             u"1. Домашнее животное.\n2. Вторая строка.\n"_s);
     refused("UnterminatedQuote", "unterminated-quote.crs", Source::Corpus, ReadStatus::Truncated);
     refused("Fields799", "799-fields.crs", Source::Corpus, ReadStatus::Truncated);
     // Fields are counted, not lines: the first question line is the 800th field.
     complete("Fields799ThenQuestions", "799-fields-and-questions.crs", Source::Corpus,
              fields799ThenQuestions(), {22, 23, 24, 399}, {{22, u"1"_s}, {399, u"1. Домашнее животное."_s}},
-             u"2. Вторая строка.\n"_s);
+             u"2. Вторая строка."_s);
     complete("QuotesInsideFields", "quotes-inside.crs", Source::Corpus, quotesInside(), {0, 1, 3},
-             {{0, u"1"_s}, {1, u"2"_s}, {3, u"3"_s}}, u"1. Домашнее животное. \"к\", о\n"_s);
+             {{0, u"1"_s}, {1, u"2"_s}, {3, u"3"_s}}, u"1. Домашнее животное. \"к\", о"_s);
     complete("NulAnd0x98", "nul-and-98.crs", Source::Corpus, nulAnd98(), {0, 1, 2},
-             {{0, u"1"_s}, {2, u"2"_s}}, u"1. Домашнее животное."_s + QChar(u'\0') + QChar(0x98) + u"\n"_s);
+             {{0, u"1"_s}, {2, u"2"_s}}, u"1. Домашнее животное."_s + QChar(u'\0') + QChar(0x98));
     complete("NoQuestionText", "no-questions.crs", Source::Corpus, withCat(QString()), kCatCells, kCatNumbers,
              QString());
     refused("DirectoryGivenAsFile", "folder.crs", Source::Directory, ReadStatus::Unreadable);
@@ -348,7 +349,7 @@ TEST_P(BrokenFileTest, PlayerOpenMenuCommand) {
         EXPECT_EQ(fakes.messages.texts, QStringList{messageFor(c.status)});
         EXPECT_EQ(program.crosswordPath(), housePath);
         EXPECT_EQ(house->windowTitle(), u"Словокрут 2.0  -  "_s + housePath);
-        expectPlayerShows(*house, kHouseCells, kHouseNumbers, u"5. Где живут.\n"_s);
+        expectPlayerShows(*house, kHouseCells, kHouseNumbers, u"5. Где живут."_s);
         EXPECT_EQ(house->grid().letterCell(100)->text(), u"д"_s);
         EXPECT_TRUE(house->checkButton()->isEnabled());
     }
@@ -365,7 +366,9 @@ TEST_P(BrokenFileTest, EditorOpenWithThePassword) {
     typeWithPad(editor->grid(), 5, keyOf(u'ж'));
     editor->grid().questionBox()->setPlainText(u"черновик"_s);
 
-    // No password stored: today's "ddmm" opens (the fake date is 9 March).
+    // The work is not wanted; no password stored: today's "ddmm" opens (the
+    // fake date is 9 March).
+    fakes.messages.saveChangesAnswers.push_back(SaveChangesAnswer::Discard);
     fakes.inputBox.answers.push_back(u"0903"_s);
     fakes.dialogs.openAnswers.push_back(path);
     QAction* open = editor->findChild<QAction*>(u"menuopen"_s);
@@ -375,8 +378,15 @@ TEST_P(BrokenFileTest, EditorOpenWithThePassword) {
 
     EXPECT_EQ(visibleWindows(), QStringList{u"Form4"_s});
     EXPECT_EQ(program.editor(), editor);
-    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + path);
-    EXPECT_EQ(editor->documentPath(), path);
+    EXPECT_EQ(fakes.messages.questions, QStringList{u"Сохранить изменения в кроссворде?"_s});
+    if (c.status == ReadStatus::Complete) {
+        EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + path);
+        EXPECT_EQ(editor->documentPath(), path);
+    } else {
+        // What is on screen belongs to no file: "Сохранить" will ask for a name.
+        EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  новый кроссворд (не сохранён)"_s);
+        EXPECT_TRUE(editor->documentPath().isEmpty());
+    }
     for (int i = 0; i < kCellCount; ++i)
         ASSERT_FALSE(editor->grid().letterCell(i)->isHidden()) << "cell " << i;
     const CrosswordDocument edited = editor->document();
@@ -389,12 +399,12 @@ TEST_P(BrokenFileTest, EditorOpenWithThePassword) {
         EXPECT_TRUE(edited.cells == c.document.cells);
         EXPECT_EQ(editor->grid().questionBox()->toPlainText(), c.questionBox);
     } else {
-        // The grid keeps the earlier work, the question box is emptied.
+        // The grid and the questions keep the earlier work.
         EXPECT_EQ(fakes.messages.texts, QStringList{messageFor(c.status)});
         CrosswordDocument kept;
         kept.cells[5].letter = u"ж"_s;
         EXPECT_TRUE(edited.cells == kept.cells);
-        EXPECT_TRUE(editor->grid().questionBox()->toPlainText().isEmpty());
+        EXPECT_EQ(editor->grid().questionBox()->toPlainText(), u"черновик"_s);
     }
 }
 
@@ -453,8 +463,8 @@ TEST_F(ProgramTest, EditorSavesBackOnlyWhatReadsBackTheSame) {
             EXPECT_EQ(file.fileTime(QFileDevice::FileModificationTime), old);
         } else {
             EXPECT_TRUE(fakes.messages.texts.isEmpty());
-            // The same bytes, and the one empty line every save after a read adds.
-            EXPECT_EQ(after, before + "\r\n");
+            // The same bytes: a save after a read adds nothing.
+            EXPECT_EQ(after, before);
             EXPECT_NE(file.fileTime(QFileDevice::FileModificationTime), old);
         }
         EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + copy);

@@ -45,6 +45,11 @@ protected:
         editor->menuopen_Click();
     }
 
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     EditorWindow* editor = nullptr;
 };
 
@@ -223,7 +228,7 @@ TEST_F(EditorTest, RightPasswordOpensTheCrossword) {
     EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + path);
     EXPECT_EQ(grid().letterCell(44)->text(), u"ю"_s);
     EXPECT_EQ(grid().numberLabel(44)->text(), u"123"_s);
-    EXPECT_EQ(grid().questionBox()->toPlainText(), u"1. Первый\n2. Второй\n"_s);
+    EXPECT_EQ(grid().questionBox()->toPlainText(), u"1. Первый\n2. Второй"_s);
     EXPECT_EQ(grid().questionBox()->font().pointSize(), 12);
     // All 400 positions are shown again after opening.
     EXPECT_TRUE(grid().letterCell(0)->isVisible());
@@ -244,23 +249,35 @@ TEST_F(EditorTest, StoredPasswordReplacesTheDateDefault) {
     EXPECT_EQ(editor->documentPath(), path);
 }
 
-TEST_F(EditorTest, FailedReadKeepsTheGridEmptiesTheQuestionsAndNamesTheFile) {
+TEST_F(EditorTest, BrokenFileIsNeverOverwrittenByTheGridThatStayed) {
+    // A built grid, saved.
     typeWithPad(grid(), 9, keyOf(u'щ'));
     grid().questionBox()->setPlainText(u"мои вопросы"_s);
+    const QString built = saveAs(u"built.crs"_s);
+    const QByteArray builtBytes = bytesOf(built);
+    const QByteArray brokenBytes("\"\xea\",\"1\"\r\n");
     const QString broken = dir.filePath(u"broken.crs"_s);
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\"\xea\",\"1\"\r\n");
+    file.write(brokenBytes);
     file.close();
 
     openWithPassword(todaysPassword(), broken);
+    // The grid and the questions stay, and belong to no file now.
     EXPECT_EQ(grid().letterCell(9)->text(), u"щ"_s);
     EXPECT_EQ(grid().letterCell(0)->text(), QString());
-    EXPECT_EQ(grid().questionBox()->toPlainText(), QString());
-    EXPECT_EQ(editor->documentPath(), broken);
-    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + broken);
+    EXPECT_EQ(grid().questionBox()->toPlainText(), u"мои вопросы"_s);
+    EXPECT_EQ(editor->documentPath(), QString());
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  новый кроссворд (не сохранён)"_s);
     ASSERT_EQ(fakes.messages.texts.size(), 1);
     EXPECT_TRUE(fakes.messages.texts[0].contains(u"неполный"_s));
+
+    // "Сохранить" asks for a name as for a new crossword; cancelled, nothing is written.
+    const qsizetype dialogs = fakes.dialogs.saveFilters.size();
+    editor->menusave1_Click();
+    EXPECT_EQ(fakes.dialogs.saveFilters.size(), dialogs + 1);
+    EXPECT_EQ(bytesOf(broken), brokenBytes);
+    EXPECT_EQ(bytesOf(built), builtBytes);
 }
 
 TEST_F(EditorTest, CreateStartsAFreshEditor) {
@@ -293,7 +310,7 @@ TEST_F(EditorTest, EditedCrosswordOpensInThePlayerWithTheSameCellsNumbersAndQues
     EXPECT_TRUE(player->grid().numberLabel(cellIndex(4, 6))->isVisible());
     EXPECT_EQ(player->grid().numberLabel(cellIndex(4, 6))->text(), u"7"_s);
     EXPECT_FALSE(player->grid().letterCell(cellIndex(4, 9))->isVisible());
-    EXPECT_EQ(player->grid().questionBox()->toPlainText(), u"7. Противоположность войны\n"_s);
+    EXPECT_EQ(player->grid().questionBox()->toPlainText(), u"7. Противоположность войны"_s);
     for (int c = 0; c < 3; ++c)
         typeWithPad(player->grid(), cellIndex(4, 6 + c), keyOf(word.at(c)));
     player->Command2_Click();

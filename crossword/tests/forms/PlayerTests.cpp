@@ -49,7 +49,7 @@ TEST_F(PlayerTest, LoadShowsOnlyTheCrosswordsCellsEmptyWithTheirNumbers) {
     PlayerWindow& player = open(catCrossword());
     CrosswordGrid& grid = player.grid();
     EXPECT_EQ(player.windowTitle(), u"Словокрут 2.0  -  "_s + path);
-    EXPECT_EQ(grid.questionBox()->toPlainText(), u"1. Домашнее животное\n2. Второй вопрос\n"_s);
+    EXPECT_EQ(grid.questionBox()->toPlainText(), u"1. Домашнее животное\n2. Второй вопрос"_s);
     EXPECT_EQ(grid.questionBox()->font().pointSize(), 12);
     EXPECT_TRUE(grid.questionBox()->isReadOnly());
     EXPECT_FALSE(player.backButton()->isEnabled());
@@ -170,7 +170,7 @@ TEST_F(PlayerTest, BackClearsWrongLettersAndTheirYellowStaysUntilTheNextCheck) {
     EXPECT_EQ(player.grid().cellBackground(cellIndex(2, 4)), kYellow);
     EXPECT_EQ(player.errorCount(), 0);
     EXPECT_EQ(player.grid().questionBox()->font().pointSize(), 12);
-    EXPECT_EQ(player.grid().questionBox()->toPlainText(), u"1. Домашнее животное\n2. Второй вопрос\n"_s);
+    EXPECT_EQ(player.grid().questionBox()->toPlainText(), u"1. Домашнее животное\n2. Второй вопрос"_s);
     EXPECT_TRUE(player.checkButton()->isEnabled());
     EXPECT_FALSE(player.backButton()->isEnabled());
 
@@ -208,10 +208,15 @@ TEST_F(PlayerTest, MenusAndAboutOnADoubleClick) {
     ASSERT_NE(program.about(), nullptr);
     EXPECT_TRUE(program.about()->isVisible());
     EXPECT_EQ(program.about()->objectName(), u"Form2"_s);
-    EXPECT_EQ(program.about()->text()->toPlainText().split(u'\n').size(), 4);
+    // The school's four lines, as the settings give them.
+    EXPECT_EQ(program.about()->text()->toPlainText(), fakes.about.lines.join(u'\n'));
 
+    // The player asks nothing before it goes, whatever the student typed.
+    typeWithPad(player.grid(), cellIndex(2, 3), keyOf(u'к'));
     player.findChild<QAction*>(u"menuend"_s)->trigger();
     EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(player.close());
+    EXPECT_TRUE(fakes.messages.questions.isEmpty());
 }
 
 TEST_F(PlayerTest, OpenReplacesTheWindowAndACancelOrBadFileKeepsIt) {
@@ -220,7 +225,7 @@ TEST_F(PlayerTest, OpenReplacesTheWindowAndACancelOrBadFileKeepsIt) {
 
     first.menuopen_Click(); // cancelled
     EXPECT_EQ(program.player(), &first);
-    EXPECT_EQ(fakes.dialogs.openFilters, QStringList{u"файлы кроссворда (*.crs *.ipuz)"_s});
+    EXPECT_EQ(fakes.dialogs.openFilters, QStringList{u"Кроссворды (*.crs);;Кроссворды ipuz (*.ipuz);;Все файлы (*)"_s});
 
     const QString broken = dir.filePath(u"broken.crs"_s);
     QFile file(broken);

@@ -158,7 +158,7 @@ TEST(Writer, FolderThatDoesNotExistIsReportedAndNothingIsCreated) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"missing/x.crs"_s);
     const WriteResult result = writeCrosswordFile(path, CrosswordDocument{});
-    EXPECT_EQ(result.status, WriteStatus::OpenFailed);
+    EXPECT_EQ(result.status, WriteStatus::FolderMissing);
     EXPECT_FALSE(QFile::exists(path));
 }
 

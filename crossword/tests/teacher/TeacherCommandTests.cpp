@@ -26,6 +26,13 @@ CrosswordDocument sample() {
     return readCrosswordFile(QString::fromUtf8(CROSSWORD_SAMPLES "/school.crs")).document;
 }
 
+// A crossword as the editor holds it: the question box does not show the one
+// line end the writer adds after the text.
+CrosswordDocument asEdited(CrosswordDocument document) {
+    document.questionText = questionTextFromDisplay(questionTextForDisplay(document.questionText));
+    return document;
+}
+
 QString sampleLetters() {
     QString letters;
     for (const CellRecord& cell : sample().cells)
@@ -122,11 +129,11 @@ TEST_F(EditorToolsTest, NumberingAsksFirstThenReplacesTheNumbers) {
     fakes.messages.yesNoAnswers = {false};
     trigger(*editor, u"menunumber"_s);
     EXPECT_EQ(fakes.messages.questions.size(), 1);
-    EXPECT_EQ(editor->document(), d); // "Нет" changes nothing
+    EXPECT_EQ(editor->document(), asEdited(d)); // "Нет" changes nothing
 
     fakes.messages.yesNoAnswers = {true};
     trigger(*editor, u"menunumber"_s);
-    EXPECT_EQ(editor->document(), sample());
+    EXPECT_EQ(editor->document(), asEdited(sample()));
 }
 
 TEST_F(EditorToolsTest, ExportedIpuzOpensInThePlayerAtTheTopLeft) {
@@ -163,7 +170,7 @@ TEST_F(EditorToolsTest, AnEmptyGridIsNotExported) {
 TEST_F(EditorToolsTest, OpenTakesIpuzAsANewCrosswordToSaveUnderANewName) {
     const QString path = writeFile(u"дом.ipuz"_s, exportIpuz(sample()).bytes);
     openWithPassword(path);
-    EXPECT_EQ(fakes.dialogs.openFilters.last(), u"файлы кроссворда (*.crs *.ipuz)"_s);
+    EXPECT_EQ(fakes.dialogs.openFilters.last(), u"Кроссворды (*.crs);;Кроссворды ipuz (*.ipuz);;Все файлы (*)"_s);
     EXPECT_EQ(editor->grid().letterCell(cellIndex(0, 5))->text(), u"р"_s); // "ручка" from the corner
     EXPECT_EQ(editor->grid().numberLabel(cellIndex(0, 5))->text(), u"1"_s);
     EXPECT_TRUE(editor->documentPath().isEmpty());
@@ -177,6 +184,7 @@ TEST_F(EditorToolsTest, ABrokenIpuzChangesNothing) {
     show(sample());
     const QString before = editor->grid().questionBox()->toPlainText();
     const QString path = writeFile(u"сломан.ipuz"_s, "{\"version\": \"http://ipuz.org/v2\", ");
+    fakes.messages.saveChangesAnswers = {SaveChangesAnswer::Discard}; // the grid shown is not saved
     openWithPassword(path);
     ASSERT_EQ(fakes.messages.texts.size(), 1);
     EXPECT_TRUE(fakes.messages.texts.last().startsWith(u"Кроссворд не открыт. "_s));
