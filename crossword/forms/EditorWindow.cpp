@@ -35,6 +35,7 @@ EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
     connect(&grid(), &CrosswordGrid::letterCellClicked, this, &EditorWindow::Label1_Click);
     connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &EditorWindow::Label2_Click);
     connect(&grid(), &CrosswordGrid::letterChosen, this, &EditorWindow::acceptLetter);
+    connect(&grid().keyboard(), &GridKeyboard::keyPressed, this, &EditorWindow::Label1_KeyPress);
 }
 
 void EditorWindow::buildMenus() {

@@ -36,6 +36,8 @@ public:
     void menunew_Click();
     void menusave1_Click();
     void menusave2_Click();
+    // A key typed on the highlighted cell (EditorKeys.cpp).
+    void Label1_KeyPress(int index, const CellKeyPress& press);
 
 private:
     void buildMenus();

@@ -60,6 +60,7 @@ PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const 
     connect(&grid(), &CrosswordGrid::letterCellClicked, this, &PlayerWindow::Label1_Click);
     connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &PlayerWindow::Label2_Click);
     connect(&grid(), &CrosswordGrid::letterChosen, this, &PlayerWindow::acceptLetter);
+    connect(&grid().keyboard(), &GridKeyboard::keyPressed, this, &PlayerWindow::Label1_KeyPress);
 }
 
 void PlayerWindow::buildControls() {

@@ -114,6 +114,8 @@ void CrosswordGrid::buildCrosswordGrid() {
         number->raise();
     for (QWidget* pad : pads_)
         pad->raise();
+    keyboard_ = new GridKeyboard(Label1, Label2, [this] { hidePads(); }, this);
+    connect(keyboard_, &GridKeyboard::moved, this, &CrosswordGrid::setSelectedCell);
 }
 
 void CrosswordGrid::captionLastLetterKey() {
@@ -134,7 +136,7 @@ void CrosswordGrid::Command3_Click(int key) {
 }
 
 void CrosswordGrid::showLetter(int index, const QString& letter) {
-    Label1[index]->setText(letter);
+    GridKeyboard::setCellText(Label1[index], letter);
 }
 
 void CrosswordGrid::showNumber(int index, const QString& number) {

@@ -7,6 +7,7 @@
 
 #include "CellLabel.h"
 #include "CrosswordDocument.h"
+#include "GridKeyboard.h"
 
 #include <QColor>
 #include <QObject>
@@ -40,6 +41,8 @@ public:
 
     // Creates and places members 1..399 of both arrays from member 0.
     void buildCrosswordGrid();
+    // The grid from the keyboard; there once the grid is built.
+    GridKeyboard& keyboard() const { return *keyboard_; }
 
     CellLabel* letterCell(int index) const { return Label1[index]; }
     CellLabel* numberLabel(int index) const { return Label2[index]; }
@@ -96,6 +99,7 @@ private:
     std::vector<QWidget*> pads_;
     int selectedCell_ = 0;
     bool built_ = false;
+    GridKeyboard* keyboard_ = nullptr;
 };
 
 } // namespace crossword
