@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "TwipsPlacement.h"
 #include "WindowTexts.h"
@@ -36,6 +37,7 @@ AboutWindow::AboutWindow() {
     option.setAlignment(Qt::AlignHCenter);
     Text1->document()->setDefaultTextOption(option);
     Text1->setPlainText(aboutText());
+    prepareForKeyboardAndReaders(this);
     centreOnScreen(this);
 }
 

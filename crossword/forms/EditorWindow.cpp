@@ -1,5 +1,6 @@
 #include "EditorWindow.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "CrosswordFile.h"
 #include "EditorPassword.h"
@@ -36,6 +37,7 @@ EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
     connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &EditorWindow::Label2_Click);
     connect(&grid(), &CrosswordGrid::letterChosen, this, &EditorWindow::acceptLetter);
     connect(&grid().keyboard(), &GridKeyboard::keyPressed, this, &EditorWindow::Label1_KeyPress);
+    prepareForKeyboardAndReaders(this);
 }
 
 void EditorWindow::buildMenus() {

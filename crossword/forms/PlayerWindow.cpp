@@ -1,5 +1,6 @@
 #include "PlayerWindow.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "PlayerRules.h"
 #include "PlayerState.h"
@@ -61,6 +62,7 @@ PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const 
     connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &PlayerWindow::Label2_Click);
     connect(&grid(), &CrosswordGrid::letterChosen, this, &PlayerWindow::acceptLetter);
     connect(&grid().keyboard(), &GridKeyboard::keyPressed, this, &PlayerWindow::Label1_KeyPress);
+    prepareForKeyboardAndReaders(this);
 }
 
 void PlayerWindow::buildControls() {

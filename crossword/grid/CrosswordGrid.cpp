@@ -1,5 +1,6 @@
 #include "CrosswordGrid.h"
 
+#include "AccessibleTexts.h"
 #include "Controls.h"
 #include "GridRules.h"
 #include "TwipsPlacement.h"
@@ -42,7 +43,7 @@ GridDesign editorGridDesign() {
 }
 
 CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
-    : QObject(clientArea) {
+    : QObject(clientArea), editorCells_(!design.questionsReadOnly) {
     CellLabel* cell =
         makeLabel(clientArea, controlArrayName(u"Label1"_s, 0), QString(),
                   {QPoint(kFirstLeft, kFirstTop), design.letterCellTwips}, Qt::AlignRight | Qt::AlignTop);
@@ -61,6 +62,7 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     number->setFont(numberFont);
     Label2[0] = number;
     connectCell(0);
+    nameCell(0);
 
     Text3 = new QTextEdit(clientArea);
     Text3->setObjectName(u"Text3"_s);
@@ -85,6 +87,7 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
         // Key 32 is captioned when the window loads.
         if (key != 32)
             button->setText(letterKeyCaption(key));
+        button->setAccessibleName(letterKeyAccessibleName(key));
         connect(button, &QPushButton::clicked, this, [this, key] { Command3_Click(key); });
         Command3[key] = button;
     }
@@ -108,6 +111,7 @@ void CrosswordGrid::buildCrosswordGrid() {
         Label1[i] =
             copyOfFirst(Label1[0], u"Label1"_s, i, nextLetterCellPosition(i, positionTwips(Label1[i - 1])));
         connectCell(i);
+        nameCell(i);
     }
     // Number labels lie over their cells, the pads over everything.
     for (CellLabel* number : Label2)
@@ -137,10 +141,22 @@ void CrosswordGrid::Command3_Click(int key) {
 
 void CrosswordGrid::showLetter(int index, const QString& letter) {
     GridKeyboard::setCellText(Label1[index], letter);
+    nameCell(index);
 }
 
 void CrosswordGrid::showNumber(int index, const QString& number) {
     Label2[index]->setText(number);
+    nameCell(index);
+}
+
+void CrosswordGrid::nameCell(int index) {
+    const QString number = Label2[index]->text();
+    Label1[index]->setAccessibleName(cellAccessibleName(index, number, Label1[index]->text()));
+    Label2[index]->setAccessibleName(numberLabelAccessibleName(index, number));
+    if (Label1[index]->accessibleDescription().isEmpty()) {
+        Label1[index]->setAccessibleDescription(cellAccessibleDescription(editorCells_));
+        Label2[index]->setAccessibleDescription(numberLabelAccessibleDescription(editorCells_));
+    }
 }
 
 void CrosswordGrid::addPad(QWidget* pad) {

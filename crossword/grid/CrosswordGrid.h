@@ -90,6 +90,8 @@ protected:
 
 private:
     void connectCell(int index);
+    // What a screen reader says for the cell and its number.
+    void nameCell(int index);
 
     std::array<CellLabel*, kCellCount> Label1{};
     std::array<CellLabel*, kCellCount> Label2{};
@@ -99,6 +101,7 @@ private:
     std::vector<QWidget*> pads_;
     int selectedCell_ = 0;
     bool built_ = false;
+    bool editorCells_;
     GridKeyboard* keyboard_ = nullptr;
 };
 
