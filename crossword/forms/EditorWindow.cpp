@@ -55,7 +55,7 @@ void EditorWindow::buildMenus() {
 
 CrosswordDocument EditorWindow::document() const {
     CrosswordDocument document = document_;
-    document.questionText = questionTextFromDisplay(grid().questionBox()->toPlainText());
+    document.questionText = questionTextFromDisplay(grid().questions());
     return document;
 }
 
@@ -129,7 +129,7 @@ void EditorWindow::menuopen_Click() {
             grid().showLetter(i, document_.cells[i].letter);
             grid().showNumber(i, document_.cells[i].number);
         }
-        box->setPlainText(questionTextForDisplay(read.document.questionText));
+        grid().setQuestions(questionTextForDisplay(read.document.questionText));
     } else {
         // The grid keeps what it had; the teacher is told why nothing changed.
         ports_.messages.showMessage(this, programCaption(),

@@ -40,7 +40,7 @@ PlayerWindow::PlayerWindow(Navigator& navigator, FileDialogPort& dialogs, const 
     grid().captionLastLetterKey();
 
     questionText_ = solution_.questionText;
-    grid().questionBox()->setPlainText(questionTextForDisplay(questionText_));
+    grid().setQuestions(questionTextForDisplay(questionText_));
 
     // Only the crossword's own cells are shown, with their numbers; the
     // answers never are.

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace crossword {
 
@@ -76,6 +77,11 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     Text3->setReadOnly(design.questionsReadOnly);
     Text3->setFont(designFont(u"Times New Roman"_s, 12));
     closePadsOnPress(Text3->viewport());
+    // Text put in by anyone else replaces a long text still to come.
+    connect(Text3, &QTextEdit::textChanged, this, [this] {
+        if (!settingQuestions_)
+            pendingQuestions_.reset();
+    });
 
     Frame1 = new QFrame(clientArea);
     Frame1->setObjectName(u"Frame1"_s);
@@ -140,12 +146,12 @@ void CrosswordGrid::Command3_Click(int key) {
 }
 
 void CrosswordGrid::showLetter(int index, const QString& letter) {
-    GridKeyboard::setCellText(Label1[index], letter);
+    GridKeyboard::setCellText(Label1[index], letterForCell(letter));
     nameCell(index);
 }
 
 void CrosswordGrid::showNumber(int index, const QString& number) {
-    Label2[index]->setText(number);
+    Label2[index]->setText(numberForCell(number));
     nameCell(index);
 }
 
@@ -173,7 +179,46 @@ void CrosswordGrid::closePadsOnPress(QWidget* widget) {
     widget->installEventFilter(this);
 }
 
+void CrosswordGrid::setQuestions(const QString& text) {
+    pendingQuestions_.reset();
+    if (text.size() <= kQuestionsAtOnce) {
+        Text3->setPlainText(text);
+        return;
+    }
+    // Laying out a long text takes long: the grid comes first, with the
+    // start of the questions, and the whole text once the box has been
+    // painted. Until then the box takes no typing, so nothing typed is lost.
+    settingQuestions_ = true;
+    Text3->setPlainText(text.left(kQuestionsAtOnce));
+    settingQuestions_ = false;
+    pendingQuestions_ = text;
+    if (!Text3->isReadOnly()) {
+        Text3->setReadOnly(true);
+        restoreWritable_ = true;
+    }
+}
+
+QString CrosswordGrid::questions() const {
+    return pendingQuestions_ ? *pendingQuestions_ : Text3->toPlainText();
+}
+
+void CrosswordGrid::showPendingQuestions() {
+    if (!pendingQuestions_)
+        return;
+    const QString text = std::move(*pendingQuestions_);
+    pendingQuestions_.reset();
+    settingQuestions_ = true;
+    Text3->setPlainText(text);
+    settingQuestions_ = false;
+    if (restoreWritable_) {
+        Text3->setReadOnly(false);
+        restoreWritable_ = false;
+    }
+}
+
 bool CrosswordGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && pendingQuestions_ && watched == Text3->viewport())
+        QTimer::singleShot(0, this, &CrosswordGrid::showPendingQuestions);
     if (event->type() == QEvent::MouseButtonPress)
         hidePads();
     return QObject::eventFilter(watched, event);

@@ -14,6 +14,7 @@
 #include <QSize>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -73,6 +74,14 @@ public:
     // A mouse press on this widget closes the pads.
     void closePadsOnPress(QWidget* widget);
 
+    // The questions shown in the question box: a long text comes in full
+    // once the window has been painted. questions() is the whole text also
+    // before that.
+    void setQuestions(const QString& text);
+    QString questions() const;
+    bool questionsComplete() const { return !pendingQuestions_; }
+    void showPendingQuestions();
+
     // The "Шрифт" command: the question box's next font size.
     void cycleQuestionFont();
     void setQuestionFontSize(int points);
@@ -102,6 +111,9 @@ private:
     int selectedCell_ = 0;
     bool built_ = false;
     bool editorCells_;
+    std::optional<QString> pendingQuestions_;
+    bool settingQuestions_ = false;
+    bool restoreWritable_ = false;
     GridKeyboard* keyboard_ = nullptr;
 };
 
