@@ -33,9 +33,8 @@ const std::vector<TabOrder>& tabOrders() {
     return orders;
 }
 
-// An edited question box keeps Tab for the text; Ctrl+Tab and Ctrl+Shift+Tab
-// take the focus on and back, as in every Qt text box, so the focus is never
-// caught there.
+// An edited question box keeps Tab for the text, as it always did; Ctrl+Tab
+// and Ctrl+Shift+Tab take the focus on and back, so it is never caught there.
 class LeaveWithControlTab : public QObject {
 public:
     using QObject::QObject;
