@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "TwipsPlacement.h"
 #include "WindowTexts.h"
@@ -31,6 +32,7 @@ AboutWindow::AboutWindow(const QStringList& lines) {
     option.setAlignment(Qt::AlignHCenter);
     Text1->document()->setDefaultTextOption(option);
     Text1->setPlainText(aboutText(lines));
+    prepareForKeyboardAndReaders(this);
     centreOnScreen(this);
 }
 

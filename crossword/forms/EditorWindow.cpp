@@ -1,5 +1,6 @@
 #include "EditorWindow.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "CrosswordFile.h"
 #include "CrosswordOpen.h"
@@ -37,6 +38,8 @@ EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
     connect(&grid(), &CrosswordGrid::letterCellClicked, this, &EditorWindow::Label1_Click);
     connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &EditorWindow::Label2_Click);
     connect(&grid(), &CrosswordGrid::letterChosen, this, &EditorWindow::acceptLetter);
+    connect(&grid().keyboard(), &GridKeyboard::keyPressed, this, &EditorWindow::Label1_KeyPress);
+    prepareForKeyboardAndReaders(this);
 }
 
 void EditorWindow::buildMenus() {
@@ -58,8 +61,7 @@ void EditorWindow::buildMenus() {
 
 CrosswordDocument EditorWindow::document() const {
     CrosswordDocument document = document_;
-    document.questionText =
-        questionTextFromDisplay(plainTextFromRaw(grid().questionBox()->document()->toRawText()));
+    document.questionText = questionTextFromDisplay(grid().questions());
     return document;
 }
 
@@ -155,7 +157,7 @@ void EditorWindow::showDocument(const CrosswordDocument& document) {
         grid().showLetter(i, document_.cells[i].letter);
         grid().showNumber(i, document_.cells[i].number);
     }
-    grid().questionBox()->setPlainText(questionTextForDisplay(document.questionText));
+    grid().setQuestions(questionTextForDisplay(document.questionText));
 }
 
 void EditorWindow::menunew_Click() {

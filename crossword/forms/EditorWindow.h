@@ -49,6 +49,8 @@ public:
     void menupassword_Click(); // "Сменить пароль..."
     // "Содержание...": the teacher's help once the password is given.
     void menuhelp1_Click() override;
+    // A key typed on the highlighted cell (EditorKeys.cpp).
+    void Label1_KeyPress(int index, const CellKeyPress& press);
 
 protected:
     CrosswordDocument sheetDocument() const override { return document(); }

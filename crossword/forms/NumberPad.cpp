@@ -1,5 +1,6 @@
 #include "NumberPad.h"
 
+#include "AccessibleTexts.h"
 #include "Controls.h"
 #include "GridRules.h"
 #include "TwipsPlacement.h"
@@ -19,6 +20,7 @@ NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
             makeKey(this, u"Command4"_s, k, padKeyTwips(k - 1, 4), sansSerif(k == kDisplayKey ? 9.75 : 13.5));
         if (k <= 10)
             button->setText(QString::number(k - 1));
+        button->setAccessibleName(numberKeyAccessibleName(k, QString()));
         connect(button, &QPushButton::clicked, this, [this, k] { Command4_Click(k); });
         Command4[k] = button;
     }
@@ -36,6 +38,7 @@ QString NumberPad::display() const {
 
 void NumberPad::setDisplay(const QString& text) {
     Command4[kDisplayKey]->setText(text);
+    Command4[kDisplayKey]->setAccessibleName(numberKeyAccessibleName(kDisplayKey, text));
 }
 
 void NumberPad::Command4_Click(int k) {

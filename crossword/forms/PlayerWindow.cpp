@@ -1,5 +1,6 @@
 #include "PlayerWindow.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "PlayerRules.h"
 #include "PlayerState.h"
@@ -40,7 +41,7 @@ PlayerWindow::PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, co
     grid().captionLastLetterKey();
 
     questionText_ = solution_.questionText;
-    grid().questionBox()->setPlainText(questionTextForDisplay(questionText_));
+    grid().setQuestions(questionTextForDisplay(questionText_));
 
     // Only the crossword's own cells are shown, with their numbers; the
     // answers never are.
@@ -61,6 +62,8 @@ PlayerWindow::PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, co
     connect(&grid(), &CrosswordGrid::letterCellClicked, this, &PlayerWindow::Label1_Click);
     connect(&grid(), &CrosswordGrid::numberLabelClicked, this, &PlayerWindow::Label2_Click);
     connect(&grid(), &CrosswordGrid::letterChosen, this, &PlayerWindow::acceptLetter);
+    connect(&grid().keyboard(), &GridKeyboard::keyPressed, this, &PlayerWindow::Label1_KeyPress);
+    prepareForKeyboardAndReaders(this);
 }
 
 void PlayerWindow::buildControls() {

@@ -38,6 +38,8 @@ public:
     void Label2_Click(int index);
     void menuopen_Click();
     void Label3_DblClick();
+    // A key typed on the highlighted cell (PlayerKeys.cpp).
+    void Label1_KeyPress(int index, const CellKeyPress& press);
 
 protected:
     // The worksheet of this crossword; its letters never go on paper here.

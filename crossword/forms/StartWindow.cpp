@@ -1,5 +1,6 @@
 #include "StartWindow.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "TwipsPlacement.h"
 #include "WindowTexts.h"
@@ -21,6 +22,7 @@ StartWindow::StartWindow(Navigator& navigator, FileDialogPort& dialogs)
     Command2 = makeButton(this, u"Command2"_s, u"создать"_s, {1080, 1680, 1545, 495}, sansSerif(9.75));
     connect(Command1, &QPushButton::clicked, this, &StartWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &StartWindow::Command2_Click);
+    prepareForKeyboardAndReaders(this);
 }
 
 void StartWindow::showCentred() {

@@ -1,5 +1,8 @@
 #include "CrosswordGrid.h"
 
+#include "QuestionText.h"
+
+#include "AccessibleTexts.h"
 #include "Controls.h"
 #include "GridRules.h"
 #include "TwipsPlacement.h"
@@ -8,6 +11,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -44,7 +48,7 @@ GridDesign editorGridDesign() {
 }
 
 CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
-    : QObject(clientArea) {
+    : QObject(clientArea), editorCells_(!design.questionsReadOnly) {
     CellLabel* cell =
         makeLabel(clientArea, controlArrayName(u"Label1"_s, 0), QString(),
                   {QPoint(kFirstLeft, kFirstTop), design.letterCellTwips}, Qt::AlignRight | Qt::AlignVCenter);
@@ -65,6 +69,7 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     number->setFont(numberFont);
     Label2[0] = number;
     connectCell(0);
+    nameCell(0);
 
     Text3 = new QTextEdit(clientArea);
     Text3->setObjectName(u"Text3"_s);
@@ -78,6 +83,11 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     Text3->setReadOnly(design.questionsReadOnly);
     Text3->setFont(designFont(u"Times New Roman"_s, 12));
     closePadsOnPress(Text3->viewport());
+    // Text put in by anyone else replaces a long text still to come.
+    connect(Text3, &QTextEdit::textChanged, this, [this] {
+        if (!settingQuestions_)
+            pendingQuestions_.reset();
+    });
 
     Frame1 = new QFrame(clientArea);
     Frame1->setObjectName(u"Frame1"_s);
@@ -89,6 +99,7 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
         // Key 32 is captioned when the window loads.
         if (key != 32)
             button->setText(letterKeyCaption(key));
+        button->setAccessibleName(letterKeyAccessibleName(key));
         connect(button, &QPushButton::clicked, this, [this, key] { Command3_Click(key); });
         Command3[key] = button;
     }
@@ -113,12 +124,15 @@ void CrosswordGrid::buildCrosswordGrid() {
         Label1[i] =
             copyOfFirst(Label1[0], u"Label1"_s, i, nextLetterCellPosition(i, positionTwips(Label1[i - 1])));
         connectCell(i);
+        nameCell(i);
     }
     // Number labels lie over their cells, the pads over everything.
     for (CellLabel* number : Label2)
         number->raise();
     for (QWidget* pad : pads_)
         pad->raise();
+    keyboard_ = new GridKeyboard(Label1, Label2, [this] { hidePads(); }, this);
+    connect(keyboard_, &GridKeyboard::moved, this, &CrosswordGrid::setSelectedCell);
 }
 
 void CrosswordGrid::captionLastLetterKey() {
@@ -139,16 +153,29 @@ void CrosswordGrid::Command3_Click(int key) {
 }
 
 void CrosswordGrid::showLetter(int index, const QString& letter) {
-    Label1[index]->setText(letter);
+    GridKeyboard::setCellText(Label1[index], letterForCell(letter));
+    nameCell(index);
 }
 
 void CrosswordGrid::showNumber(int index, const QString& number) {
     // A number of three digits or more, from a file, widens its label to fit.
     CellLabel* label = Label2[index];
-    label->setText(number);
-    const int width = std::max(twipsToPixels(kNumberSide), label->fontMetrics().horizontalAdvance(number) + 1);
+    const QString shown = numberForCell(number);
+    label->setText(shown);
+    const int width = std::max(twipsToPixels(kNumberSide), label->fontMetrics().horizontalAdvance(shown) + 1);
     if (label->width() != width)
         label->resize(width, label->height());
+    nameCell(index);
+}
+
+void CrosswordGrid::nameCell(int index) {
+    const QString number = Label2[index]->text();
+    Label1[index]->setAccessibleName(cellAccessibleName(index, number, Label1[index]->text()));
+    Label2[index]->setAccessibleName(numberLabelAccessibleName(index, number));
+    if (Label1[index]->accessibleDescription().isEmpty()) {
+        Label1[index]->setAccessibleDescription(cellAccessibleDescription(editorCells_));
+        Label2[index]->setAccessibleDescription(numberLabelAccessibleDescription(editorCells_));
+    }
 }
 
 void CrosswordGrid::addPad(QWidget* pad) {
@@ -165,7 +192,47 @@ void CrosswordGrid::closePadsOnPress(QWidget* widget) {
     widget->installEventFilter(this);
 }
 
+void CrosswordGrid::setQuestions(const QString& text) {
+    pendingQuestions_.reset();
+    if (text.size() <= kQuestionsAtOnce) {
+        Text3->setPlainText(text);
+        return;
+    }
+    // Laying out a long text takes long: the grid comes first, with the
+    // start of the questions, and the whole text once the box has been
+    // painted. Until then the box takes no typing, so nothing typed is lost.
+    settingQuestions_ = true;
+    Text3->setPlainText(text.left(kQuestionsAtOnce));
+    settingQuestions_ = false;
+    pendingQuestions_ = text;
+    if (!Text3->isReadOnly()) {
+        Text3->setReadOnly(true);
+        restoreWritable_ = true;
+    }
+}
+
+QString CrosswordGrid::questions() const {
+    // As typed: toPlainText would turn a no-break space into a plain one.
+    return pendingQuestions_ ? *pendingQuestions_ : plainTextFromRaw(Text3->document()->toRawText());
+}
+
+void CrosswordGrid::showPendingQuestions() {
+    if (!pendingQuestions_)
+        return;
+    const QString text = std::move(*pendingQuestions_);
+    pendingQuestions_.reset();
+    settingQuestions_ = true;
+    Text3->setPlainText(text);
+    settingQuestions_ = false;
+    if (restoreWritable_) {
+        Text3->setReadOnly(false);
+        restoreWritable_ = false;
+    }
+}
+
 bool CrosswordGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && pendingQuestions_ && watched == Text3->viewport())
+        QTimer::singleShot(0, this, &CrosswordGrid::showPendingQuestions);
     if (event->type() == QEvent::MouseButtonPress)
         hidePads();
     return QObject::eventFilter(watched, event);

@@ -7,12 +7,14 @@
 
 #include "CellLabel.h"
 #include "CrosswordDocument.h"
+#include "GridKeyboard.h"
 
 #include <QColor>
 #include <QObject>
 #include <QSize>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -40,6 +42,8 @@ public:
 
     // Creates and places members 1..399 of both arrays from member 0.
     void buildCrosswordGrid();
+    // The grid from the keyboard; there once the grid is built.
+    GridKeyboard& keyboard() const { return *keyboard_; }
 
     CellLabel* letterCell(int index) const { return Label1[index]; }
     CellLabel* numberLabel(int index) const { return Label2[index]; }
@@ -70,6 +74,14 @@ public:
     // A mouse press on this widget closes the pads.
     void closePadsOnPress(QWidget* widget);
 
+    // The questions shown in the question box: a long text comes in full
+    // once the window has been painted. questions() is the whole text also
+    // before that.
+    void setQuestions(const QString& text);
+    QString questions() const;
+    bool questionsComplete() const { return !pendingQuestions_; }
+    void showPendingQuestions();
+
     // The "Шрифт" command: the question box's next font size.
     void cycleQuestionFont();
     void setQuestionFontSize(int points);
@@ -87,6 +99,8 @@ protected:
 
 private:
     void connectCell(int index);
+    // What a screen reader says for the cell and its number.
+    void nameCell(int index);
 
     std::array<CellLabel*, kCellCount> Label1{};
     std::array<CellLabel*, kCellCount> Label2{};
@@ -96,6 +110,11 @@ private:
     std::vector<QWidget*> pads_;
     int selectedCell_ = 0;
     bool built_ = false;
+    bool editorCells_;
+    std::optional<QString> pendingQuestions_;
+    bool settingQuestions_ = false;
+    bool restoreWritable_ = false;
+    GridKeyboard* keyboard_ = nullptr;
 };
 
 } // namespace crossword

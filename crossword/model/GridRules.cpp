@@ -34,6 +34,14 @@ QPoint letterPadPosition(int index, QPoint cellTopLeft) {
     return pad;
 }
 
+QString letterForCell(const QString& letter) {
+    return letter.size() > kCellTextShown ? letter.right(kCellTextShown) : letter;
+}
+
+QString numberForCell(const QString& number) {
+    return number.size() > kCellTextShown ? number.left(kCellTextShown) : number;
+}
+
 QRect padKeyTwips(int slot, int keysPerRow) {
     return {(slot % keysPerRow) * kKeySide, (slot / keysPerRow) * kKeySide, kKeySide, kKeySide};
 }

@@ -43,6 +43,18 @@ QRect letterKeyTwips(int key);
 // key, "закрыть" for the close key.
 QString letterKeyCaption(int key);
 
+// What a cell's label is given to draw of a letter or number field: a field
+// from a file may be far longer than the 1 or 2 characters a cell shows, and
+// every paint would lay all of it out. The letter is drawn right-aligned, so
+// its end is what shows; the number left-aligned, so its start.
+constexpr qsizetype kCellTextShown = 16;
+QString letterForCell(const QString& letter);
+QString numberForCell(const QString& number);
+
+// A question text longer than this is shown in two goes: this much at once,
+// all of it once the window is on screen.
+constexpr qsizetype kQuestionsAtOnce = 16 * 1024;
+
 // The question box's font cycle 12 -> 14 -> 16 -> 18 -> 12; other sizes stay.
 int nextQuestionFontSize(int points);
 

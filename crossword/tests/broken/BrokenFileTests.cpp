@@ -4,6 +4,7 @@
 // (or grid) left as it was.
 
 #include "FormsTestSupport.h"
+#include "GridRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,18 @@ using namespace crossword::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// What the question box shows once its window has been painted: a long text
+// comes in only then.
+QString shownQuestions(QWidget* window, CrosswordGrid& grid) {
+    if (!grid.questionsComplete()) {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->repaint();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grid.questionsComplete(); }));
+    }
+    return grid.questionBox()->toPlainText();
+}
 
 // How a case's file comes about: committed in the corpus folder, or made by
 // the test (too big to commit, or a property git does not keep).
@@ -268,9 +281,13 @@ protected:
             if (!player.grid().numberLabel(i)->isHidden())
                 shownNumbers[i] = player.grid().numberLabel(i)->text();
         }
+        // A label is given the part of a field it can show.
+        std::map<int, QString> expectedNumbers;
+        for (const auto& [index, number] : numbers)
+            expectedNumbers[index] = numberForCell(number);
         EXPECT_EQ(shown, cells);
-        EXPECT_EQ(shownNumbers, numbers);
-        EXPECT_EQ(player.grid().questionBox()->toPlainText(), questions);
+        EXPECT_EQ(shownNumbers, expectedNumbers);
+        EXPECT_EQ(shownQuestions(&player, player.grid()), questions);
     }
 
     StartWindow& startProgram() {
@@ -390,14 +407,15 @@ TEST_P(BrokenFileTest, EditorOpenWithThePassword) {
     for (int i = 0; i < kCellCount; ++i)
         ASSERT_FALSE(editor->grid().letterCell(i)->isHidden()) << "cell " << i;
     const CrosswordDocument edited = editor->document();
-    CrosswordDocument onScreen;
-    for (int i = 0; i < kCellCount; ++i)
-        onScreen.cells[i] = {editor->grid().letterCell(i)->text(), editor->grid().numberLabel(i)->text()};
-    EXPECT_TRUE(onScreen.cells == edited.cells);
+    // The labels show the part of each field they can; the crossword keeps it whole.
+    for (int i = 0; i < kCellCount; ++i) {
+        EXPECT_EQ(editor->grid().letterCell(i)->text(), letterForCell(edited.cells[i].letter)) << "cell " << i;
+        EXPECT_EQ(editor->grid().numberLabel(i)->text(), numberForCell(edited.cells[i].number)) << "cell " << i;
+    }
     if (c.status == ReadStatus::Complete) {
         EXPECT_TRUE(fakes.messages.texts.isEmpty());
         EXPECT_TRUE(edited.cells == c.document.cells);
-        EXPECT_EQ(editor->grid().questionBox()->toPlainText(), c.questionBox);
+        EXPECT_EQ(shownQuestions(editor, editor->grid()), c.questionBox);
     } else {
         // The grid and the questions keep the earlier work.
         EXPECT_EQ(fakes.messages.texts, QStringList{messageFor(c.status)});
