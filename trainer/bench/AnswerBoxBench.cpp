@@ -2,7 +2,8 @@
 // holds a long unmatched answer, and prints the time one key takes at each
 // length: the key press and release through the screen's event filter, the
 // key adapter, the level's filter and the match check, and again with the
-// repaint the event loop then does.
+// repaint the event loop then does. The box is filled as that many typed
+// characters would fill it; it keeps no more than it takes.
 //
 //   answer_box_bench [keys per length] [lengths...]   (default 200; 1000 10000 30000)
 
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
         {LevelId::En3, "Анг4 (words)", u'q'},
     };
 
-    std::printf("%-16s %10s %12s %18s\n", "screen", "characters", "key, ms", "key + repaint, ms");
+    std::printf("%-16s %10s %10s %12s %18s\n", "screen", "typed", "in the box", "key, ms", "key + repaint, ms");
     bool allKept = true;
     for (const Screen& s : screens) {
         TrainerState state;
@@ -103,9 +105,12 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             const double plain = msPerKey(box, s.letter, keys, false);
             const double painted = msPerKey(box, s.letter, keys, true);
-            // Every key must have reached the box and nothing matched.
-            allKept = allKept && box->text().size() == length + 2 * keys && state.level(s.level).count == 0;
-            std::printf("%-16s %10d %12.3f %18.3f\n", s.name, length, plain, painted);
+            // Every key must have reached the box, as far as it takes them,
+            // and nothing matched.
+            const int held = static_cast<int>(box->text().size());
+            allKept = allKept && held == std::min(length + 2 * keys, box->maxLength()) &&
+                      state.level(s.level).count == 0;
+            std::printf("%-16s %10d %10d %12.3f %18.3f\n", s.name, length, held, plain, painted);
         }
         fakes.sound.cues.clear();
     }
