@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
         {LevelId::En3, "Анг4 (words)", u'q'},
     };
 
-    std::printf("%-16s %10s %10s %12s %18s\n", "screen", "typed", "in the box", "key, ms", "key + repaint, ms");
+    std::printf("%-16s %10s %10s %12s %18s\n", "screen", "typed", "in the box", "key, ms",
+                "key + repaint, ms");
     bool allKept = true;
     for (const Screen& s : screens) {
         TrainerState state;

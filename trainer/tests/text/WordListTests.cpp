@@ -253,7 +253,8 @@ TEST(WordLists, EveryTargetFitsTheAnswerBoxInItsLongestForm) {
             const QString longest = u" "_s + list.entry(i) + after;
             EXPECT_LE(longest.size(), kAnswerBoxMaxLength) << c.name << " " << i;
             if (!list.entry(i).isEmpty()) {
-                EXPECT_TRUE(textMatches(longest, list.entry(i), acceptedFormsFor(c.level))) << c.name << " " << i;
+                EXPECT_TRUE(textMatches(longest, list.entry(i), acceptedFormsFor(c.level)))
+                    << c.name << " " << i;
             }
         }
     }

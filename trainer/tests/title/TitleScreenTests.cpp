@@ -359,8 +359,8 @@ private:
 
 TEST_F(TitleScreenTest, AMouseMoveRestylesOnlyTheControlsWhoseColourChanges) {
     QList<QWidget*> controls;
-    for (const QString& name : {u"Русск1"_s, u"Русск2"_s, u"Русск4"_s, u"Русск5"_s, u"А1"_s, u"А2"_s, u"А4"_s,
-                                u"Рез_тат"_s})
+    for (const QString& name :
+         {u"Русск1"_s, u"Русск2"_s, u"Русск4"_s, u"Русск5"_s, u"А1"_s, u"А2"_s, u"А4"_s, u"Рез_тат"_s})
         controls.append(child<QPushButton>(name));
     auto* about = child<QLabel>(u"О_программе"_s);
     controls.append(about);
@@ -377,7 +377,8 @@ TEST_F(TitleScreenTest, AMouseMoveRestylesOnlyTheControlsWhoseColourChanges) {
         QWidget* control;
         QString name;
     };
-    for (const Hover& h : {Hover{ru2, u"Русск2"_s}, Hover{results, u"Рез_тат"_s}, Hover{about, u"О_программе"_s}}) {
+    for (const Hover& h :
+         {Hover{ru2, u"Русск2"_s}, Hover{results, u"Рез_тат"_s}, Hover{about, u"О_программе"_s}}) {
         SCOPED_TRACE(h.name.toStdString());
         EXPECT_EQ(changes.during([&] { moveMouseOver(h.control); }), QStringList{h.name});
         EXPECT_EQ(changes.during([&] { moveMouseOver(h.control); }), QStringList{});
