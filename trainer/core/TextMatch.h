@@ -26,6 +26,13 @@ AcceptedForms acceptedFormsFor(LevelId level);
 // nothing to type, and a stray space or a deleted letter is not a word.
 bool textMatches(const QString& boxText, const QString& target, AcceptedForms forms);
 
+// The answer box takes at most this many characters. The box lays out and
+// draws its whole line again on every key, so without a bound each key of a
+// long unmatched answer costs more than the one before. The bound is far
+// above every target in its longest accepted form (and above what the box
+// shows at once): any answer that could match fits.
+constexpr int kAnswerBoxMaxLength = 255;
+
 // True when every character of the target can reach the answer box of the
 // level's screen. A character cannot when the screen's key filter drops it
 // whichever key typed it, or when it is a letter of the other alphabet, which

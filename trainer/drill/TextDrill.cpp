@@ -62,6 +62,7 @@ void TextDrill::createControls(DrillFrame& frame) {
     text1->setAlignment(Qt::AlignCenter);
     text1->setFont(QFont(u"Arial"_s, 18));
     text1->setFrame(look.text1Border);
+    text1->setMaxLength(kAnswerBoxMaxLength);
     QPalette palette = text1->palette();
     palette.setColor(QPalette::Base, colourFromBgr(look.text1BackColour));
     palette.setColor(QPalette::Text, Qt::black);

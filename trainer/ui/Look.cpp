@@ -48,9 +48,13 @@ void setLabelBack(QLabel* label, const QColor& colour, bool opaque) {
 }
 
 void setGraphicalBack(QPushButton* button, const QColor& colour) {
-    button->setStyleSheet(
+    const QString sheet =
         u"QPushButton { background-color: %1; color: #000000; border: 2px solid %2; }"
-        u" QPushButton:pressed { border-style: inset; }"_s.arg(colour.name(), colour.darker(160).name()));
+        u" QPushButton:pressed { border-style: inset; }"_s.arg(colour.name(), colour.darker(160).name());
+    // A new style sheet repolishes the button, even when it is the same text:
+    // hover moves set the same colour over and over.
+    if (button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
     QPalette p = button->palette();
     p.setColor(QPalette::Button, colour);
     button->setPalette(p);

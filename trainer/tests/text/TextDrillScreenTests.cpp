@@ -379,6 +379,36 @@ TEST_F(TextScreen, TheAnswerBoxKeepsTheFocus) {
     frame->hide();
 }
 
+// However long an unmatched answer grows, the box keeps the first
+// characters that fit and drops the keys after them, so a key never costs more
+// than one of a short answer. Whatever it holds is checked as before: corrected
+// to the target, the answer matches at once.
+TEST_F(TextScreen, ALongUnmatchedAnswerStopsAtTheBoxLengthAndStillComesBackToAMatch) {
+    for (const LevelCase& c : kLevels) {
+        SCOPED_TRACE(c.name);
+        open(c.level);
+        nextIndices({c.firstIndex, c.secondIndex});
+        frame->Command22_Click();
+        const QString filler = c.level == LevelId::En3 ? u"q"_s : u"ж"_s;
+        const QString start = c.firstText.chopped(1);
+        type(start + filler.repeated(kAnswerBoxMaxLength));
+        EXPECT_EQ(box()->text(), start + filler.repeated(kAnswerBoxMaxLength - start.size()));
+        type(filler);
+        EXPECT_EQ(box()->text().size(), kAnswerBoxMaxLength);
+        EXPECT_EQ(count(), 0);
+        EXPECT_EQ(clicks(), 0);
+
+        // The last letter typed over everything after the start.
+        box()->setSelection(start.size(), kAnswerBoxMaxLength);
+        type(c.firstText.right(1));
+        EXPECT_EQ(count(), 1);
+        EXPECT_EQ(clicks(), 1);
+        EXPECT_TRUE(box()->text().isEmpty());
+        EXPECT_EQ(shownTarget(), c.secondText);
+        fakes.sound.cues.clear();
+    }
+}
+
 // Emptying the box after a match or at the end of a run also forgets its undo
 // history: a lesson of thousands of words must not keep every letter typed.
 TEST_F(TextScreen, EmptyingTheBoxForgetsItsUndoHistory) {

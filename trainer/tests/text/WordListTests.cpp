@@ -243,6 +243,23 @@ TEST(WordLists, TypableEntries) {
     }
 }
 
+// The answer box is bounded; every entry, with the spaces its screen accepts
+// around it, still fits.
+TEST(WordLists, EveryTargetFitsTheAnswerBoxInItsLongestForm) {
+    for (const ListCase& c : kLists) {
+        const WordList& list = c.list();
+        const QString after = acceptedFormsFor(c.level) == AcceptedForms::Word ? u" "_s : QString();
+        for (int i = 1; i <= list.size(); ++i) {
+            const QString longest = u" "_s + list.entry(i) + after;
+            EXPECT_LE(longest.size(), kAnswerBoxMaxLength) << c.name << " " << i;
+            if (!list.entry(i).isEmpty()) {
+                EXPECT_TRUE(textMatches(longest, list.entry(i), acceptedFormsFor(c.level)))
+                    << c.name << " " << i;
+            }
+        }
+    }
+}
+
 // A seeded generator that behaves like the real one for these draws.
 class SeededRandom final : public RandomPort {
 public:

@@ -331,5 +331,75 @@ TEST_F(TitleScreenTest, HoverColoursAndTheirRestoreOverTheForm) {
     EXPECT_EQ(shownColour(about), QColor(255, 255, 0));
 }
 
+// Which of the hover controls took a new style or palette while `action` ran.
+class StyleChanges : public QObject {
+public:
+    explicit StyleChanges(const QList<QWidget*>& controls) {
+        for (QWidget* w : controls)
+            w->installEventFilter(this);
+    }
+    template <class F> QStringList during(F action) {
+        changed_.clear();
+        action();
+        changed_.sort();
+        changed_.removeDuplicates();
+        return changed_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+            changed_.append(watched->objectName());
+        return false;
+    }
+
+private:
+    QStringList changed_;
+};
+
+TEST_F(TitleScreenTest, AMouseMoveRestylesOnlyTheControlsWhoseColourChanges) {
+    QList<QWidget*> controls;
+    for (const QString& name :
+         {u"Русск1"_s, u"Русск2"_s, u"Русск4"_s, u"Русск5"_s, u"А1"_s, u"А2"_s, u"А4"_s, u"Рез_тат"_s})
+        controls.append(child<QPushButton>(name));
+    auto* about = child<QLabel>(u"О_программе"_s);
+    controls.append(about);
+    StyleChanges changes(controls);
+    auto* ru2 = child<QPushButton>(u"Русск2"_s);
+    auto* results = child<QPushButton>(u"Рез_тат"_s);
+    auto overForm = [&] { moveMouseOver(&screen); };
+
+    // Русск1 alone leaves its start colour at the first move over the form.
+    EXPECT_EQ(changes.during(overForm), QStringList{u"Русск1"_s});
+    EXPECT_EQ(changes.during(overForm), QStringList{});
+
+    struct Hover {
+        QWidget* control;
+        QString name;
+    };
+    for (const Hover& h :
+         {Hover{ru2, u"Русск2"_s}, Hover{results, u"Рез_тат"_s}, Hover{about, u"О_программе"_s}}) {
+        SCOPED_TRACE(h.name.toStdString());
+        EXPECT_EQ(changes.during([&] { moveMouseOver(h.control); }), QStringList{h.name});
+        EXPECT_EQ(changes.during([&] { moveMouseOver(h.control); }), QStringList{});
+        EXPECT_EQ(changes.during(overForm), QStringList{h.name});
+        EXPECT_EQ(changes.during(overForm), QStringList{});
+    }
+
+    // Русск1 takes the hover colour again and gives it back.
+    auto* ru1 = child<QPushButton>(u"Русск1"_s);
+    EXPECT_EQ(changes.during([&] { moveMouseOver(ru1); }), QStringList{u"Русск1"_s});
+    EXPECT_EQ(shownColour(ru1), QColor(192, 255, 255));
+    EXPECT_EQ(changes.during(overForm), QStringList{u"Русск1"_s});
+    EXPECT_EQ(shownColour(ru1), QColor(192, 192, 255));
+
+    // Going from one hover control straight to another leaves the first lit,
+    // as before; only the new one changes.
+    EXPECT_EQ(changes.during([&] { moveMouseOver(ru2); }), QStringList{u"Русск2"_s});
+    EXPECT_EQ(changes.during([&] { moveMouseOver(results); }), QStringList{u"Рез_тат"_s});
+    EXPECT_EQ(shownColour(ru2), QColor(192, 255, 255));
+    EXPECT_EQ(changes.during(overForm), (QStringList{u"Рез_тат"_s, u"Русск2"_s}));
+}
+
 } // namespace
 } // namespace fingrel
