@@ -53,6 +53,9 @@ public:
     const QString& writtenLog() const { return writtenLog_; }
 
 private:
+    void setCentredText(QLabel* label, const QString& text);
+    void fitPictures();
+
     TrainerState& state_;
     Ports ports_;
     Navigator& navigator_;
