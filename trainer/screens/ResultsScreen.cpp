@@ -6,7 +6,9 @@
 #include "ResultsRecord.h"
 #include "Twips.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -46,6 +48,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
+    background_ = picture(u"results_background"_s);
 
     const struct {
         QLabel* ResultsScreen::*control;
@@ -149,6 +152,8 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
             (this->*b.control)->hide();
     }
     setLeftTwips(В_начало, 600);
+    Выход->setIcon(QIcon(picture(u"results_exit"_s)));
+    Выход->setIconSize(QSize(24, 24));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
@@ -251,6 +256,15 @@ void ResultsScreen::setLevelLine(LevelId level, const QString& line) {
 
 void ResultsScreen::setVerdict(const QString& text) {
     setCentredText(Оценка, text);
+}
+
+void ResultsScreen::paintEvent(QPaintEvent* event) {
+    ScreenWindow::paintEvent(event);
+    if (!background_.isNull()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), background_);
+    }
 }
 
 void ResultsScreen::setGoodPictureVisible(bool visible) {

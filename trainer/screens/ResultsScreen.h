@@ -7,6 +7,7 @@
 #include "TrainerState.h"
 
 #include <QHash>
+#include <QPixmap>
 
 class QLabel;
 class QPushButton;
@@ -52,6 +53,9 @@ public:
     // Where the last record went; empty before Выход or when nothing took it.
     const QString& writtenLog() const { return writtenLog_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void setCentredText(QLabel* label, const QString& text);
     void fitPictures();
@@ -77,6 +81,7 @@ private:
     QPushButton* В_начало = nullptr;
     QPushButton* Выход = nullptr;
     QTimer* Timer1 = nullptr;
+    QPixmap background_;
 };
 
 } // namespace fingrel
