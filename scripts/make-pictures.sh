@@ -33,6 +33,8 @@ pictures=(
   "ru1_background   1024 768"
   "results_good      120 120"
   "results_poor      120 120"
+  "results_background 1024 768"
+  "results_exit       24  24"
   "key_backspace      22  18"
   "key_system         28  25"
   "key_menu           19  23"

@@ -123,4 +123,14 @@ struct ProgressBarPlace {
 };
 ProgressBarPlace progressBarPlace(KeyboardScreen screen, KeyboardOrigin origin);
 
+// The bar follows the keyboard, the counters and the result button follow the
+// screen's height: on a short screen (1024 x 600) the bar comes down over them.
+// They keep their places where the bar leaves them free; what it would cover
+// moves down to just below it. Returns the top a control of the given top takes
+// when the bar (of the given bottom) covers it.
+constexpr double kGapBelowBar = 100;
+constexpr double topClearOfBar(double top, double barBottom) {
+    return top < barBottom + kGapBelowBar ? barBottom + kGapBelowBar : top;
+}
+
 } // namespace fingrel

@@ -1,5 +1,6 @@
 #include "TitleLogic.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -64,6 +65,14 @@ SurnameChange applySurnameChange(TrainerState& state, const QString& boxText) {
     }
     change.refused = boxText != state.surname && state.returnsToTitle > 0;
     return change;
+}
+
+double titlePictureScale(QSizeF screenTwips) {
+    constexpr double kDesignWidth = 15360;
+    constexpr double kDesignHeight = 11520;
+    if (screenTwips.width() <= 0 || screenTwips.height() <= 0)
+        return 1.0;
+    return std::min(screenTwips.width() / kDesignWidth, screenTwips.height() / kDesignHeight);
 }
 
 TitlePositions layoutTitle(QSizeF screenTwips, const TitleSizes& sizes) {

@@ -93,6 +93,13 @@ constexpr std::size_t titleIndex(TitleControl c) {
     return static_cast<std::size_t>(c);
 }
 
+// The pictures (Image1, Image2, Picture1) are drawn for a screen of 1024 x 768
+// pixels (15360 x 11520 twips) and take the share of the screen they have there:
+// their design size times this factor, the smaller of the width's and the
+// height's ratio, so that on a short screen they leave the boxes and buttons
+// free and on a large one they do not shrink into a corner.
+double titlePictureScale(QSizeF screenTwips);
+
 // Where the title screen puts each control on a screen of the given size.
 TitlePositions layoutTitle(QSizeF screenTwips, const TitleSizes& sizes);
 

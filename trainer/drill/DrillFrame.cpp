@@ -86,6 +86,7 @@ void DrillFrame::buildCommonControls() {
           .caption = u"Пуск"_s,
           .sizeTwips = {1935, 735},
           .back = 0x008080FF,
+          .graphical = true,
           .takesFocus = false}},
         {&DrillFrame::Command1,
          {.name = u"Command1"_s,
@@ -93,12 +94,14 @@ void DrillFrame::buildCommonControls() {
           .sizeTwips = {2175, 735},
           .font = screenFont(0, true),
           .back = kYellow,
+          .graphical = true,
           .takesFocus = false}},
         {&DrillFrame::Command2,
          {.name = u"Command2"_s,
           .sizeTwips = {1935, 1455},
           .font = screenFont(row_.screen.targetFontPoints),
           .back = 0x00FF80FF,
+          .graphical = true,
           .takesFocus = false}},
     };
     for (const auto& b : buttons)
@@ -185,6 +188,10 @@ void DrillFrame::activate() {
     if (row_.clock.progressMaxAt != ProgressMaxAt::Start)
         setProgressMaximum();
     strategy_->activate(*this, screen);
+    // The Caps Lock message and Пуск stand at about the same share of the
+    // height; where the message would lie on Пуск it goes just above it.
+    if (Label1->geometry().intersects(Command22->geometry()))
+        setTopTwips(Label1, std::max(0.0, topTwips(Command22) - heightTwips(Label1) - 60));
     // The window has just come to the front: the student's keys go to the input
     // control from the first one on.
     focusInput();

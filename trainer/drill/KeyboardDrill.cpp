@@ -9,6 +9,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace fingrel {
 
 using namespace Qt::StringLiterals;
@@ -62,7 +65,27 @@ void KeyboardDrill::activate(DrillFrame& frame, QSizeF screenTwips) {
         const ProgressBarPlace place = progressBarPlace(screen_, keyboardOrigin(screenTwips));
         resizeTwips(bar, place.width, heightTwips(bar));
         placeTwips(bar, place.left, place.top);
+        keepClearOfBar(frame, *bar);
     }
+}
+
+void KeyboardDrill::keepClearOfBar(DrillFrame& frame, const QProgressBar& bar) {
+    const double barBottom = topTwips(&bar) + heightTwips(&bar);
+    auto covered = [&bar](const QWidget* c) { return c && bar.geometry().intersects(c->geometry()); };
+
+    // The values and their captions below them move as one block.
+    QWidget* const values[] = {frame.label8(), frame.label9(), frame.label10()};
+    QWidget* const counters[] = {frame.label8(),  frame.label9(),  frame.label10(),
+                                 frame.label11(), frame.label12(), frame.label13()};
+    if (std::any_of(std::begin(values), std::end(values), covered)) {
+        const double valuesTop = topTwips(frame.label8());
+        const double shift = topClearOfBar(valuesTop, barBottom) - valuesTop;
+        for (QWidget* c : counters)
+            if (c)
+                setTopTwips(c, topTwips(c) + shift);
+    }
+    if (covered(frame.command1()))
+        setTopTwips(frame.command1(), topClearOfBar(topTwips(frame.command1()), barBottom));
 }
 
 void KeyboardDrill::start(DrillFrame& frame) {

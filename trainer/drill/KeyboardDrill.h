@@ -18,6 +18,7 @@
 #include <memory>
 
 class QLabel;
+class QProgressBar;
 
 namespace fingrel {
 
@@ -46,6 +47,8 @@ public:
     OnScreenKeyboard* keyboard() const { return keyboard_.get(); }
 
 private:
+    // Moves what the progress bar would cover to just below it (a short screen).
+    static void keepClearOfBar(DrillFrame& frame, const QProgressBar& bar);
     // The text f1 looks for: TrainerState.targetKeyText on Рус1, the form's own on Анг1.
     QString highlightSource(DrillFrame& frame) const;
 

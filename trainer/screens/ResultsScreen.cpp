@@ -6,9 +6,14 @@
 #include "ResultsRecord.h"
 #include "Twips.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +24,7 @@ namespace {
 constexpr std::uint32_t kNavy = 0x00800000;
 
 constexpr double kLevelLabelDesignTop = 5040; // Ан3's top before the first placement
+constexpr double kPictureSide = 2400;         // Image1 and Image2 at their design size
 
 } // namespace
 
@@ -42,6 +48,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
+    background_ = picture(u"results_background"_s);
 
     const struct {
         QLabel* ResultsScreen::*control;
@@ -79,7 +86,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
         image->setObjectName(i.name);
         image->setScaledContents(true);
         image->setPixmap(picture(i.picture));
-        image->setGeometry(twipsRect(0, 2000, 2400, 2400));
+        image->setGeometry(twipsRect(0, 2000, kPictureSide, kPictureSide));
         image->hide();
         this->*i.control = image;
     }
@@ -103,35 +110,40 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"Да"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(12, true),
-          .back = 0x000080FF},
+          .back = 0x000080FF,
+          .graphical = true},
          false},
         {&ResultsScreen::Нет,
          {.name = u"Нет"_s,
           .caption = u"Нет"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(12, true),
-          .back = 0x0000FFFF},
+          .back = 0x0000FFFF,
+          .graphical = true},
          false},
         {&ResultsScreen::ОК,
          {.name = u"ОК"_s,
           .caption = u"ОК"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(12, true),
-          .back = 0x008080FF},
+          .back = 0x008080FF,
+          .graphical = true},
          false},
         {&ResultsScreen::В_начало,
          {.name = u"В_начало"_s,
           .caption = u"В начало"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(13.5),
-          .back = 0x0000FFFF},
+          .back = 0x0000FFFF,
+          .graphical = true},
          true},
         {&ResultsScreen::Выход,
          {.name = u"Выход"_s,
           .caption = u"Выход"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(13.5),
-          .back = 0x0000C0C0},
+          .back = 0x0000C0C0,
+          .graphical = true},
          true},
     };
     for (const auto& b : buttons) {
@@ -140,6 +152,8 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
             (this->*b.control)->hide();
     }
     setLeftTwips(В_начало, 600);
+    Выход->setIcon(QIcon(picture(u"results_exit"_s)));
+    Выход->setIconSize(QSize(24, 24));
 
     notice_ = makeLabel(this, {.name = u"Сообщение"_s,
                                .font = screenFont(12, true),
@@ -210,32 +224,58 @@ void ResultsScreen::activate() {
     placeNotice();
 
     // 7. The header, unless the title screen's refusal wrote its message there.
-    if (!locked_) {
-        Label1->setText(greeting(state_.surname));
-        Label1->adjustSize();
+    // Placed in step 2 by the caption it held before, it is centred again by
+    // the one it holds now.
+    if (!locked_)
+        setCentredText(Label1, greeting(state_.surname));
+    fitPictures();
+}
+
+// Drills write their line and verdict, and the title screen its refusal, after
+// the screen was laid out. A label that kept its left edge would grow to the
+// right from where it stood and run off the screen's edge, so it is centred
+// across the screen by the text it holds now.
+void ResultsScreen::setCentredText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+    label->move((width() - label->width()) / 2, label->y());
+}
+
+// The pictures stand left of the level lines, at the height of the upper ones.
+// A picture that would lie on a long line shrinks (staying square, its left
+// still 4 % of the room beside it) until it leaves the line free.
+void ResultsScreen::fitPictures() {
+    const int design = twipsToPixels(kPictureSide);
+    const int gap = twipsToPixels(200);
+    for (QLabel* image : {Image1, Image2}) {
+        const QRect band(0, image->y(), width(), design);
+        int lineLeft = width();
+        for (const QLabel* line : std::as_const(levelLabels_))
+            if (!line->text().isEmpty() && line->geometry().intersects(band))
+                lineLeft = std::min(lineLeft, line->x());
+        // left = (W - side) * 0.04 and left + side + gap <= lineLeft
+        const double room = (lineLeft - gap - width() * 0.04) / 0.96;
+        const int side = std::clamp(static_cast<int>(room), 1, design);
+        image->setGeometry(static_cast<int>(std::lround((width() - side) * 0.04)), image->y(), side, side);
     }
 }
 
-namespace {
-
-// Drills write their line after the screen was laid out. A label that kept its
-// left edge would grow to the right from where the empty label stood (the middle
-// of the screen) and run off its edge, so it keeps its centre instead.
-void setTextKeepingCentre(QLabel* label, const QString& text) {
-    const int centre = label->x() + label->width() / 2;
-    label->setText(text);
-    label->adjustSize();
-    label->move(centre - label->width() / 2, label->y());
-}
-
-} // namespace
-
 void ResultsScreen::setLevelLine(LevelId level, const QString& line) {
-    setTextKeepingCentre(levelLabel(level), line);
+    setCentredText(levelLabel(level), line);
+    fitPictures();
 }
 
 void ResultsScreen::setVerdict(const QString& text) {
-    setTextKeepingCentre(Оценка, text);
+    setCentredText(Оценка, text);
+}
+
+void ResultsScreen::paintEvent(QPaintEvent* event) {
+    ScreenWindow::paintEvent(event);
+    if (!background_.isNull()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), background_);
+    }
 }
 
 void ResultsScreen::setGoodPictureVisible(bool visible) {
@@ -248,13 +288,12 @@ void ResultsScreen::setPoorPictureVisible(bool visible) {
 
 void ResultsScreen::lockWithMessage(const QString& message) {
     locked_ = true;
-    Label1->setText(message);
     QPalette p = Label1->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     p.setColor(QPalette::Window, Qt::red);
     Label1->setPalette(p);
     Label1->setAutoFillBackground(true);
-    Label1->adjustSize();
+    setCentredText(Label1, message);
     В_начало->setEnabled(false);
 }
 

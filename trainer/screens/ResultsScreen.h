@@ -7,6 +7,7 @@
 #include "TrainerState.h"
 
 #include <QHash>
+#include <QPixmap>
 
 class QLabel;
 class QPushButton;
@@ -57,9 +58,14 @@ public:
     static QString logElsewhereNotice(const QString& writtenTo);
     static QString printElsewhereNotice(const PrintOutcome& outcome);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void showNotice(const QString& text);
     void placeNotice();
+    void setCentredText(QLabel* label, const QString& text);
+    void fitPictures();
 
     TrainerState& state_;
     Ports ports_;
@@ -84,6 +90,7 @@ private:
     QTimer* Timer1 = nullptr;
     QLabel* notice_ = nullptr; // Сообщение: where the record or the page went instead
     QStringList notices_;
+    QPixmap background_;
 };
 
 } // namespace fingrel

@@ -227,9 +227,21 @@ void TitleScreen::placeControls() {
         sizes[titleIndex(c)] = twips;
     };
     const double boxHeight = pixelsToTwips(Text1->sizeHint().height());
-    put(C::Image1, Image1, kImage1Size);
-    put(C::Image2, Image2, kImage2Size);
-    put(C::Picture1, Picture1, kPicture1Size);
+    const double scale = titlePictureScale(ports_.screen.sizeTwips());
+    const struct {
+        C control;
+        QLabel* label;
+        const char16_t* picture;
+        QSizeF design;
+    } pictures[] = {{C::Image1, Image1, u"title_banner", kImage1Size},
+                    {C::Image2, Image2, u"title_image2", kImage2Size},
+                    {C::Picture1, Picture1, u"title_picture1", kPicture1Size}};
+    for (const auto& p : pictures) {
+        const QSizeF size = p.design * scale;
+        if (twipsRect(0, 0, size.width(), size.height()).size() != p.label->size())
+            showPicture(p.label, QString::fromUtf16(p.picture), size);
+        put(p.control, p.label, size);
+    }
     put(C::Label1, Label1, hintTwips(Label1));
     put(C::Date, Дата, hintTwips(Дата));
     put(C::Label2, Label2, {kLabel2Width, hintTwips(Label2).height()});

@@ -2,11 +2,14 @@
 
 #include "Twips.h"
 
+#include <QFontMetrics>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
-#include <QPushButton>
+#include <QPen>
 
-using namespace Qt::StringLiterals;
+#include <algorithm>
 
 namespace fingrel {
 
@@ -47,21 +50,86 @@ void setLabelBack(QLabel* label, const QColor& colour, bool opaque) {
     label->setAutoFillBackground(opaque);
 }
 
+GraphicalButton::GraphicalButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent), back_(palette().color(QPalette::Button)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GraphicalButton::setBackColour(const QColor& colour) {
+    if (colour == back_)
+        return;
+    back_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Button, colour);
+    setPalette(p);
+    update();
+}
+
+void GraphicalButton::paintEvent(QPaintEvent* event) {
+    (void)event;
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, back_);
+
+    // A plain border two pixels wide, darker than the face; pressed, its upper
+    // and left sides turn darker still and the contents move by one pixel.
+    const QColor edge = back_.darker(160);
+    const bool down = isDown() || isChecked();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(down ? edge.darker(150) : edge);
+    painter.drawRect(QRect(r.left(), r.top(), r.width(), 2));
+    painter.drawRect(QRect(r.left(), r.top(), 2, r.height()));
+    painter.setBrush(edge);
+    painter.drawRect(QRect(r.left(), r.bottom() - 1, r.width(), 2));
+    painter.drawRect(QRect(r.right() - 1, r.top(), 2, r.height()));
+
+    QRect inner = r.adjusted(3, 3, -3, -3);
+    if (down)
+        inner.translate(1, 1);
+    if (hasFocus()) {
+        QPen dotted(QColor(0, 0, 0));
+        dotted.setStyle(Qt::DotLine);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(inner.adjusted(0, 0, -1, -1));
+    }
+
+    // Icon and caption side by side, centred together.
+    const QSize iconPixels = icon().isNull() ? QSize() : iconSize();
+    const int gap = iconPixels.isEmpty() || text().isEmpty() ? 0 : 6;
+    const QFontMetrics metrics(font());
+    const int textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text());
+    const int total = iconPixels.width() + gap + textWidth;
+    int x = inner.left() + (inner.width() - total) / 2;
+    if (!iconPixels.isEmpty()) {
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QPixmap pixmap = icon().pixmap(iconPixels, devicePixelRatio(), mode);
+        painter.drawPixmap(x, inner.top() + (inner.height() - iconPixels.height()) / 2, pixmap);
+        x += iconPixels.width() + gap;
+    }
+    if (!text().isEmpty()) {
+        const QColor caption = isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText)
+                                           : QColor(0x80, 0x80, 0x80);
+        painter.setFont(font());
+        painter.setPen(caption);
+        const QRect textBox(x, inner.top(), std::max(textWidth, inner.right() - x + 1), inner.height());
+        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    }
+}
+
 void setGraphicalBack(QPushButton* button, const QColor& colour) {
-    const QString sheet =
-        u"QPushButton { background-color: %1; color: #000000; border: 2px solid %2; }"
-        u" QPushButton:pressed { border-style: inset; }"_s.arg(colour.name(), colour.darker(160).name());
-    // A new style sheet repolishes the button, even when it is the same text:
-    // hover moves set the same colour over and over.
-    if (button->styleSheet() != sheet)
-        button->setStyleSheet(sheet);
+    if (auto* graphical = dynamic_cast<GraphicalButton*>(button)) {
+        graphical->setBackColour(colour);
+        return;
+    }
     QPalette p = button->palette();
     p.setColor(QPalette::Button, colour);
     button->setPalette(p);
 }
 
 QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
-    auto* button = new QPushButton(spec.caption, parent);
+    QPushButton* button =
+        spec.graphical ? new GraphicalButton(spec.caption, parent) : new QPushButton(spec.caption, parent);
     button->setObjectName(spec.name);
     button->setAutoDefault(false);
     if (!spec.takesFocus)
@@ -70,12 +138,11 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
         button->setFont(*spec.font);
     if (spec.back) {
         const QColor back = colourFromBgr(*spec.back);
-        if (spec.graphical) {
+        if (spec.graphical)
             setGraphicalBack(button, back);
-        } else {
+        else
             setBackColour(button, back);
-            setForeColour(button, Qt::black);
-        }
+        setForeColour(button, Qt::black);
     }
     if (!spec.sizeTwips.isEmpty())
         resizeTwips(button, spec.sizeTwips.width(), spec.sizeTwips.height());

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPushButton>
 #include <QSizeF>
 #include <QString>
 
@@ -13,7 +14,6 @@
 #include <optional>
 
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace fingrel {
@@ -32,9 +32,28 @@ void setBackColour(QWidget* widget, const QColor& colour);
 void setForeColour(QWidget* widget, const QColor& colour);
 // A label's back colour, shown only while the label is opaque.
 void setLabelBack(QLabel* label, const QColor& colour, bool opaque);
-// A command button of graphical style: its back colour with a flat, plain
-// border (a style sheet, so that it shows in every style); the colour is also
-// kept in the palette.
+// A command button of graphical style. It draws itself, whatever the widget
+// style: flat in its back colour with a plain darker border (sunken while
+// pressed), its icon and caption centred side by side, the caption grey while the button
+// is disabled. The back colour is also kept in the palette (QPalette::Button).
+class GraphicalButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit GraphicalButton(const QString& caption, QWidget* parent = nullptr);
+
+    QColor backColour() const { return back_; }
+    // Repaints only when the colour changes.
+    void setBackColour(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor back_;
+};
+
+// The back colour of a graphical button; any other button keeps it in its
+// palette only.
 void setGraphicalBack(QPushButton* button, const QColor& colour);
 
 struct ButtonSpec {
@@ -43,7 +62,7 @@ struct ButtonSpec {
     QSizeF sizeTwips{}; // empty: the button's own size
     std::optional<QFont> font{};
     std::optional<std::uint32_t> back{}; // face colour (0x00BBGGRR), black caption
-    bool graphical = false;              // the back colour as a flat graphical button
+    bool graphical = false;              // a GraphicalButton, flat in the back colour
     bool takesFocus = true;              // false: a click leaves the focus where it is
 };
 QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);

@@ -5,12 +5,15 @@
 #include "ResultsScreen.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace fingrel;
 using namespace fingrel::testing;
@@ -246,4 +249,31 @@ TEST_F(ResultsScreenTest, ALineWrittenAfterTheScreenCameUpStaysCentredOnTheScree
         EXPECT_GE(l->x(), 0);
         EXPECT_LE(l->x() + l->width(), screen.width());
     }
+}
+
+TEST_F(ResultsScreenTest, HeaderRefusalAndVerdictAreCentredByTheTextTheyHoldOnTheFirstVisit) {
+    auto centre = [](const QLabel* l) { return l->x() + l->width() / 2.0; };
+    screen.activate(); // the first visit: the header was empty when the lefts were set
+    const QLabel* header = label(u"Label1"_s);
+    EXPECT_NEAR(centre(header), screen.width() / 2.0, 2);
+
+    screen.setVerdict(u"Неплохо, но не надо успокаиваться на достигнутом!"_s);
+    EXPECT_NEAR(centre(label(u"Оценка"_s)), screen.width() / 2.0, 2);
+
+    screen.lockWithMessage(u"Нужно выйти из программы и зайти снова!"_s);
+    EXPECT_NEAR(centre(header), screen.width() / 2.0, 2);
+    EXPECT_LE(header->x() + header->width(), screen.width());
+
+    // The disabled В_начало writes its caption in grey: no black letters.
+    QPushButton* back = button(u"В_начало"_s);
+    ASSERT_FALSE(back->isEnabled());
+    const QImage face = back->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < face.height() - 3; ++y)
+        for (int x = 3; x < face.width() - 3; ++x) {
+            const QColor c = face.pixelColor(x, y);
+            darkest = std::min(darkest, std::max({c.red(), c.green(), c.blue()}));
+        }
+    EXPECT_GT(darkest, 100);
+    EXPECT_LT(darkest, 200); // the caption is there
 }
