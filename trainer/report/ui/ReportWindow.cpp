@@ -55,7 +55,8 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
     classView_ = new QTableView(tabs_);
     classView_->setObjectName(u"classTable"_s);
     classView_->setAccessibleName(u"Таблица класса"_s);
-    classView_->setAccessibleDescription(u"Одна строка на ученика; двойной щелчок открывает страницу ученика"_s);
+    classView_->setAccessibleDescription(
+        u"Одна строка на ученика; двойной щелчок или Enter открывает страницу ученика"_s);
     classView_->setModel(sorted_);
     classView_->setSortingEnabled(true);
     classView_->sortByColumn(0, Qt::AscendingOrder);
@@ -63,7 +64,8 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
     classView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     classView_->setAlternatingRowColors(true);
     classView_->verticalHeader()->hide();
-    connect(classView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    // A double click or Enter on a row (the view's activation) opens the student's page.
+    connect(classView_, &QTableView::activated, this, [this](const QModelIndex& index) {
         const QString surname = sorted_->index(index.row(), 0).data().toString();
         showStudent(surname);
     });
@@ -75,7 +77,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
 
     status_ = new QLabel(u"Откройте папку с журналами компьютеров класса."_s, this);
     status_->setObjectName(u"summary"_s);
-    status_->setAccessibleName(u"Что прочитано"_s);
+    status_->setAccessibleDescription(u"Что прочитано"_s);
     status_->setWordWrap(true);
     statusBar()->addWidget(status_, 1);
     buildActions();
@@ -151,7 +153,7 @@ QWidget* ReportWindow::buildFilters() {
     dash_->setAccessibleName(u"по"_s);
     rangeLabel_ = new QLabel(box);
     rangeLabel_->setObjectName(u"rangeText"_s);
-    rangeLabel_->setAccessibleName(u"Выбранный период"_s);
+    rangeLabel_->setAccessibleDescription(u"Выбранный период"_s);
     auto* levelCaption = new QLabel(u"&Уровень:"_s, box);
     levelBox_ = new QComboBox(box);
     levelBox_->setObjectName(u"level"_s);
@@ -192,7 +194,7 @@ QWidget* ReportWindow::buildStudentPage() {
     caption->setBuddy(studentBox_);
     studentSummary_ = new QLabel(page);
     studentSummary_->setObjectName(u"studentSummary"_s);
-    studentSummary_->setAccessibleName(u"Итоги ученика"_s);
+    studentSummary_->setAccessibleDescription(u"Итоги ученика"_s);
     studentSummary_->setWordWrap(true);
     top->addWidget(caption);
     top->addWidget(studentBox_);
