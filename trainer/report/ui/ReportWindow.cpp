@@ -5,6 +5,7 @@
 #include "PdfReport.h"
 #include "ReportCharts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -29,6 +30,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +83,14 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
     status_->setWordWrap(true);
     statusBar()->addWidget(status_, 1);
     buildActions();
+    // The tables' corner buttons select the whole table; the menu bar's overflow
+    // button shows the menus that do not fit.
+    if (auto* corner = classView_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(u"Выделить всю таблицу класса"_s);
+    if (auto* corner = sessions_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(u"Выделить все занятия ученика"_s);
+    if (auto* more = menuBar()->findChild<QToolButton*>(u"qt_menubar_ext_button"_s))
+        more->setAccessibleName(u"Другие меню"_s);
     rangeChanged();
 }
 
