@@ -55,6 +55,20 @@ QColor systemColour(const QPalette& palette, unsigned code) {
 constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kYellow = 0x0000FFFF;
 
+const QString kTargetName = u"Задание"_s;
+
+// A counter shows a number; a screen reader hears what it counts with it.
+void nameCounter(QLabel* counter, const QLabel* caption) {
+    const QString what = caption->text().trimmed();
+    counter->setAccessibleName(counter->text().isEmpty() ? what : what + u": "_s + counter->text());
+}
+
+void showCounter(QLabel* counter, const QLabel* caption, int value) {
+    counter->setText(QString::number(value));
+    counter->adjustSize();
+    nameCounter(counter, caption);
+}
+
 } // namespace
 
 DrillFrame::DrillFrame(LevelId level, std::unique_ptr<DrillStrategy> strategy, TrainerState& state,
@@ -132,12 +146,18 @@ void DrillFrame::buildCommonControls() {
     if (row_.screen.layout == FrameLayout::Keyboard)
         Command2->hide();
     Command2->installEventFilter(this);
+    Command2->setAccessibleName(kTargetName);
     Label1->hide();
+    nameCounter(Label8, Label11);
+    nameCounter(Label9, Label12);
+    if (Label10)
+        nameCounter(Label10, Label13);
 
     ProgressBar1 = new DrillProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 0);
+    ProgressBar1->setAccessibleName(u"Выполнение плана"_s);
     resizeTwips(ProgressBar1, 6000, 300);
 
     Timer1 = new QTimer(this);
@@ -154,12 +174,17 @@ void DrillFrame::buildCommonControls() {
     Text1->setObjectName(u"Text1"_s);
     Text1->setValidator(new Windows1251Validator(Text1));
     routeKeys(Text1);
+    Text1->setAccessibleName(levelsOneTwo ? u"Запасное поле ввода"_s : u"Ответ"_s);
     if (levelsOneTwo) {
-        Command26 = makeButton(this, {.name = u"Command26"_s, .sizeTwips = {255, 255}});
+        // The focus sink: every key of the drill is typed here.
+        Command26 = makeButton(this, {.name = u"Command26"_s,
+                                      .sizeTwips = {255, 255},
+                                      .accessibleName = u"Поле ввода"_s});
         Command26->setFocusPolicy(Qt::StrongFocus);
         routeKeys(Command26);
         Text2 = new QLineEdit(this);
         Text2->setObjectName(u"Text2"_s);
+        Text2->setAccessibleName(u"Второе запасное поле ввода"_s);
         Text2->setValidator(new Windows1251Validator(Text2));
         routeKeys(Text2);
     }
@@ -253,6 +278,17 @@ void DrillFrame::stopClock() {
     Timer2->stop();
 }
 
+void DrillFrame::showTarget(const QString& target) {
+    if (row_.screen.layout != FrameLayout::Keyboard)
+        Command2->setText(target);
+    // The target is also told with the control that has the focus while the
+    // student types.
+    const QString said = target.isEmpty() ? kTargetName : kTargetName + u": "_s + target;
+    Command2->setAccessibleName(said);
+    if (QWidget* input = inputControl())
+        input->setAccessibleDescription(target.isEmpty() ? QString() : said);
+}
+
 void DrillFrame::focusInput() {
     if (QWidget* input = inputControl())
         input->setFocus(Qt::OtherFocusReason);
@@ -276,14 +312,10 @@ void DrillFrame::Timer2_Timer() {
     p.setColor(QPalette::Window, colourFromBgr(tick.blinkRed ? kRed : kYellow));
     Label1->setPalette(p);
     if (tick.counted) {
-        Label8->setText(QString::number(tick.shownSeconds));
-        Label8->adjustSize();
-        Label9->setText(QString::number(tick.shownCount));
-        Label9->adjustSize();
-        if (Label10) {
-            Label10->setText(QString::number(tick.shownErrors));
-            Label10->adjustSize();
-        }
+        showCounter(Label8, Label11, tick.shownSeconds);
+        showCounter(Label9, Label12, tick.shownCount);
+        if (Label10)
+            showCounter(Label10, Label13, tick.shownErrors);
         if (progressValue_ < kInt16Max)
             ++progressValue_;
         applyProgress();
@@ -293,8 +325,7 @@ void DrillFrame::Timer2_Timer() {
 }
 
 void DrillFrame::timeUp() {
-    if (row_.screen.layout != FrameLayout::Keyboard)
-        Command2->setText(QString());
+    showTarget(QString());
     strategy_->stop(*this, StopReason::TimeUp);
     navigator_.showResults();
     if (row_.clock.timeUpEndsPlan)
@@ -315,8 +346,7 @@ void DrillFrame::timeUp() {
 void DrillFrame::Command1_Click() {
     if (row_.clock.resultSetsGuardDone)
         form_.guardDone = true;
-    if (row_.screen.layout != FrameLayout::Keyboard)
-        Command2->setText(QString());
+    showTarget(QString());
     strategy_->stop(*this, StopReason::ResultButton);
     if (row_.clock.cueBeforeResults)
         ports_.sound.playCue(u"click2"_s);

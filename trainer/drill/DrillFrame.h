@@ -90,6 +90,9 @@ public:
     // Key released anywhere on the screen; from Text1 the context-menu key runs the guard.
     void keyUp(Int16 keyCode, bool fromText1);
     void focusInput();
+    // Shows the target on the target display (levels 2-4; empty: none) and
+    // tells a screen reader what it is on every level.
+    void showTarget(const QString& target);
     // Timer2 at 1000 ms; a clock already running keeps its second under way.
     void runClock();
     void stopClock();

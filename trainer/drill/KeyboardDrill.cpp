@@ -34,6 +34,8 @@ void KeyboardDrill::createControls(DrillFrame& frame) {
             background_->setPixmap(picture);
             background_->setScaledContents(true);
             background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            background_->setAccessibleName(u"Фоновый рисунок"_s);
+            background_->setAccessibleDescription(u"Украшение"_s);
             background_->lower();
         }
     }
@@ -94,6 +96,7 @@ void KeyboardDrill::start(DrillFrame& frame) {
     keyboard_->f3();
     F2(frame);
     keyboard_->f1(highlightSource(frame));
+    frame.showTarget(highlightSource(frame));
 }
 
 void KeyboardDrill::F2(DrillFrame& frame) {
@@ -111,6 +114,7 @@ void KeyboardDrill::f4(DrillFrame& frame) {
     keyboard_->f3();
     F2(frame);
     keyboard_->f1(highlightSource(frame));
+    frame.showTarget(highlightSource(frame));
     frame.focusInput();
 }
 

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace fingrel {
 
 namespace {
@@ -21,11 +23,36 @@ QFont fontFor(const KeyFont& spec, const QFont& base) {
     return font;
 }
 
+// What a screen reader calls a key that shows no character of its own; the
+// others are called by their caption.
+QString spokenName(const KeySpec& spec) {
+    switch (spec.picture) {
+    case KeyPicture::Backspace:
+        return u"Backspace"_s;
+    case KeyPicture::System:
+        return u"Системная клавиша"_s;
+    case KeyPicture::Menu:
+        return u"Клавиша меню"_s;
+    case KeyPicture::None:
+    case KeyPicture::Dot:
+    case KeyPicture::Comma:
+        break;
+    }
+    if (spec.name == u"Command24")
+        return u"Пробел"_s;
+    if (spec.name == u"Command14")
+        return u"Enter"_s; // the upper half of Enter
+    if (spec.caption.isEmpty() && spec.name == yaKeyName())
+        return yaCaption();
+    return {};
+}
+
 } // namespace
 
 KeyButton::KeyButton(const KeySpec& spec, QWidget* parent)
     : QPushButton(spec.caption, parent), spec_(spec), back_(colourFromBgr(kKeyNormalColour)) {
     setObjectName(spec.name);
+    setAccessibleName(spokenName(spec));
     setFont(fontFor(spec.font, font()));
     setFixedSize(twipsToPixels(spec.width), twipsToPixels(spec.height));
     setAutoDefault(false);
@@ -47,6 +74,8 @@ void KeyButton::setBackColour(const QColor& colour) {
     if (colour == back_)
         return;
     back_ = colour;
+    // The red key is the one to press.
+    setAccessibleDescription(colour == colourFromBgr(kKeyHighlightColour) ? u"Текущее задание"_s : QString());
     update();
 }
 

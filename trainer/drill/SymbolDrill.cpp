@@ -18,7 +18,7 @@ void SymbolDrill::F2(DrillFrame& frame) {
     targetCode_ = code;
     previousTargetCode_ = code;
     targetText_ = QString(fromCp1251(code));
-    frame.command2()->setText(targetText_);
+    frame.showTarget(targetText_);
 }
 
 void SymbolDrill::f4(DrillFrame& frame) {

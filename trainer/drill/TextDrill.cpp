@@ -76,7 +76,7 @@ void TextDrill::createControls(DrillFrame& frame) {
 void TextDrill::F2(DrillFrame& frame) {
     Ports& ports = frame.ports();
     drawNextTarget(target_, list_, level_, ports.random, ports.clock);
-    frame.command2()->setText(target_.targetText);
+    frame.showTarget(target_.targetText);
     frame.focusInput();
 }
 

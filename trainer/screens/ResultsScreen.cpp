@@ -79,13 +79,19 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
         QLabel* ResultsScreen::*control;
         QString name;
         QString picture;
-    } images[] = {{&ResultsScreen::Image1, u"Image1"_s, u"results_good"_s},
-                  {&ResultsScreen::Image2, u"Image2"_s, u"results_poor"_s}};
+        QString accessibleName;
+        QString accessibleDescription;
+    } images[] = {{&ResultsScreen::Image1, u"Image1"_s, u"results_good"_s, u"Рисунок: улыбающаяся звезда"_s,
+                   u"Хороший результат"_s},
+                  {&ResultsScreen::Image2, u"Image2"_s, u"results_poor"_s, u"Рисунок: улитка в пути"_s,
+                   u"Нужно ещё потренироваться"_s}};
     for (const auto& i : images) {
         auto* image = new QLabel(this);
         image->setObjectName(i.name);
         image->setScaledContents(true);
         image->setPixmap(picture(i.picture));
+        image->setAccessibleName(i.accessibleName);
+        image->setAccessibleDescription(i.accessibleDescription);
         image->setGeometry(twipsRect(0, 2000, kPictureSide, kPictureSide));
         image->hide();
         this->*i.control = image;

@@ -1,5 +1,6 @@
 #include "TitleScreen.h"
 
+#include "CommandLabel.h"
 #include "KeyFilters.h"
 #include "KeyInput.h"
 #include "Look.h"
@@ -81,9 +82,19 @@ void TitleScreen::buildControls() {
         QLabel* TitleScreen::*control;
         LabelSpec spec;
     } labels[] = {
-        {&TitleScreen::Image1, {.name = u"Image1"_s}},
-        {&TitleScreen::Image2, {.name = u"Image2"_s}},
-        {&TitleScreen::Picture1, {.name = u"Picture1"_s, .opaque = true}},
+        {&TitleScreen::Image1,
+         {.name = u"Image1"_s,
+          .accessibleName = u"Пальчатка: клавиатурный тренажёр"_s,
+          .accessibleDescription = u"Заставка с названием программы"_s}},
+        {&TitleScreen::Image2,
+         {.name = u"Image2"_s,
+          .accessibleName = u"Рисунок: клавиатура с красной клавишей и секундомер"_s,
+          .accessibleDescription = u"Украшение"_s}},
+        {&TitleScreen::Picture1,
+         {.name = u"Picture1"_s,
+          .opaque = true,
+          .accessibleName = u"Рисунок: левая рука на клавишах Ф, Ы, В, А"_s,
+          .accessibleDescription = u"Украшение"_s}},
         {&TitleScreen::Дата,
          {.name = u"Дата"_s,
           .caption = u"дата"_s,
@@ -112,7 +123,9 @@ void TitleScreen::buildControls() {
           .font = screenFont(12, true),
           .fore = kNavy,
           .back = kYellow,
-          .opaque = true}},
+          .opaque = true,
+          .command = true,
+          .accessibleDescription = u"Открыть справку о программе"_s}},
         {&TitleScreen::Label5,
          {.name = u"Label5"_s,
           .caption = u"Пальчатка: клавиатурный тренажёр. Кабинет информатики, 2026 год."_s,
@@ -142,6 +155,11 @@ void TitleScreen::buildControls() {
     Text1->setValidator(new Windows1251Validator(Text1));
     Text2 = new QLineEdit(this);
     Text2->setObjectName(u"Text2"_s);
+    // A screen reader names the boxes by the prompts above them.
+    Text1->setAccessibleName(u"Фамилия"_s);
+    Text1->setAccessibleDescription(u"Введите свою фамилию"_s);
+    Text2->setAccessibleName(u"Время работы в минутах"_s);
+    Text2->setAccessibleDescription(u"Введите время работы в минутах"_s);
     for (QLineEdit* box : {Text1, Text2}) {
         box->setAlignment(Qt::AlignCenter);
         box->setFont(screenFont(16.5));
@@ -171,11 +189,15 @@ void TitleScreen::buildControls() {
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const LevelId level = rows[i].level;
+        const QString caption = QString::fromUtf16(rows[i].caption);
+        // The column heading tells the two rows of digits apart.
+        const QString language = levelInfo(level).language == Language::Russian ? u"Русский"_s : u"English"_s;
         QPushButton* b = makeButton(this, {.name = levelInfo(level).buttonName,
-                                           .caption = QString::fromUtf16(rows[i].caption),
+                                           .caption = caption,
                                            .font = screenFont(14.25, true),
                                            .back = rows[i].designColour,
-                                           .graphical = true});
+                                           .graphical = true,
+                                           .accessibleName = language + u", уровень "_s + caption});
         b->setMouseTracking(true);
         b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, level] { levelClick(level); });
@@ -190,6 +212,19 @@ void TitleScreen::buildControls() {
     Рез_тат->setMouseTracking(true);
     Рез_тат->installEventFilter(this);
     connect(Рез_тат, &QPushButton::clicked, this, &TitleScreen::Рез_тат_Click);
+    connect(static_cast<CommandLabel*>(О_программе), &CommandLabel::triggered, this,
+            &TitleScreen::О_программе_Click);
+
+    // Tab walks the screen from the top: the surname, the minutes, the level
+    // buttons row by row, О программе, Результат.
+    setTabOrder(Text1, Text2);
+    QWidget* previous = Text2;
+    for (const LevelButton& b : levelButtons_) {
+        setTabOrder(previous, b.button);
+        previous = b.button;
+    }
+    setTabOrder(previous, О_программе);
+    setTabOrder(О_программе, Рез_тат);
 
     connect(Text1, &QLineEdit::textChanged, this, &TitleScreen::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &TitleScreen::Text2_Change);

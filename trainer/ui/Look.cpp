@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "CommandLabel.h"
+
 #include "Twips.h"
 
 #include <QFontMetrics>
@@ -146,11 +148,13 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
     }
     if (!spec.sizeTwips.isEmpty())
         resizeTwips(button, spec.sizeTwips.width(), spec.sizeTwips.height());
+    button->setAccessibleName(spec.accessibleName);
+    button->setAccessibleDescription(spec.accessibleDescription);
     return button;
 }
 
 QLabel* makeLabel(QWidget* parent, const LabelSpec& spec) {
-    auto* label = new QLabel(spec.caption, parent);
+    QLabel* label = spec.command ? new CommandLabel(spec.caption, parent) : new QLabel(spec.caption, parent);
     label->setObjectName(spec.name);
     label->setAlignment(spec.alignment);
     if (spec.font)
@@ -163,6 +167,8 @@ QLabel* makeLabel(QWidget* parent, const LabelSpec& spec) {
         label->setAutoFillBackground(true);
     if (spec.fitCaption)
         label->adjustSize();
+    label->setAccessibleName(spec.accessibleName);
+    label->setAccessibleDescription(spec.accessibleDescription);
     return label;
 }
 

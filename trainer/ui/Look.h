@@ -64,6 +64,8 @@ struct ButtonSpec {
     std::optional<std::uint32_t> back{}; // face colour (0x00BBGGRR), black caption
     bool graphical = false;              // a GraphicalButton, flat in the back colour
     bool takesFocus = true;              // false: a click leaves the focus where it is
+    QString accessibleName{};            // what a screen reader calls it; empty: the caption
+    QString accessibleDescription{};
 };
 QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
 
@@ -76,6 +78,9 @@ struct LabelSpec {
     bool opaque = false;
     Qt::Alignment alignment = Qt::AlignCenter;
     bool fitCaption = true; // sized to its caption at once
+    bool command = false;   // a label with a click action: a CommandLabel
+    QString accessibleName{}; // what a screen reader calls it; empty: the caption
+    QString accessibleDescription{};
 };
 QLabel* makeLabel(QWidget* parent, const LabelSpec& spec);
 

@@ -5,6 +5,7 @@
 #include "PdfReport.h"
 #include "ReportCharts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -29,6 +30,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +57,8 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
     classView_ = new QTableView(tabs_);
     classView_->setObjectName(u"classTable"_s);
     classView_->setAccessibleName(u"Таблица класса"_s);
-    classView_->setAccessibleDescription(u"Одна строка на ученика; двойной щелчок открывает страницу ученика"_s);
+    classView_->setAccessibleDescription(
+        u"Одна строка на ученика; двойной щелчок или Enter открывает страницу ученика"_s);
     classView_->setModel(sorted_);
     classView_->setSortingEnabled(true);
     classView_->sortByColumn(0, Qt::AscendingOrder);
@@ -63,7 +66,8 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
     classView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     classView_->setAlternatingRowColors(true);
     classView_->verticalHeader()->hide();
-    connect(classView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    // A double click or Enter on a row (the view's activation) opens the student's page.
+    connect(classView_, &QTableView::activated, this, [this](const QModelIndex& index) {
         const QString surname = sorted_->index(index.row(), 0).data().toString();
         showStudent(surname);
     });
@@ -75,10 +79,18 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
 
     status_ = new QLabel(u"Откройте папку с журналами компьютеров класса."_s, this);
     status_->setObjectName(u"summary"_s);
-    status_->setAccessibleName(u"Что прочитано"_s);
+    status_->setAccessibleDescription(u"Что прочитано"_s);
     status_->setWordWrap(true);
     statusBar()->addWidget(status_, 1);
     buildActions();
+    // The tables' corner buttons select the whole table; the menu bar's overflow
+    // button shows the menus that do not fit.
+    if (auto* corner = classView_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(u"Выделить всю таблицу класса"_s);
+    if (auto* corner = sessions_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(u"Выделить все занятия ученика"_s);
+    if (auto* more = menuBar()->findChild<QToolButton*>(u"qt_menubar_ext_button"_s))
+        more->setAccessibleName(u"Другие меню"_s);
     rangeChanged();
 }
 
@@ -151,7 +163,7 @@ QWidget* ReportWindow::buildFilters() {
     dash_->setAccessibleName(u"по"_s);
     rangeLabel_ = new QLabel(box);
     rangeLabel_->setObjectName(u"rangeText"_s);
-    rangeLabel_->setAccessibleName(u"Выбранный период"_s);
+    rangeLabel_->setAccessibleDescription(u"Выбранный период"_s);
     auto* levelCaption = new QLabel(u"&Уровень:"_s, box);
     levelBox_ = new QComboBox(box);
     levelBox_->setObjectName(u"level"_s);
@@ -192,7 +204,7 @@ QWidget* ReportWindow::buildStudentPage() {
     caption->setBuddy(studentBox_);
     studentSummary_ = new QLabel(page);
     studentSummary_->setObjectName(u"studentSummary"_s);
-    studentSummary_->setAccessibleName(u"Итоги ученика"_s);
+    studentSummary_->setAccessibleDescription(u"Итоги ученика"_s);
     studentSummary_->setWordWrap(true);
     top->addWidget(caption);
     top->addWidget(studentBox_);
