@@ -1,4 +1,5 @@
 #include "FingrelApp.h"
+#include "SessionEnd.h"
 
 #include <QApplication>
 
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
     fingrel::FingrelApp program;
     program.sound().startOutputAfterFirstPaint();
     program.start();
+    // Logout, shutdown or a termination signal: the work done so far is logged.
+    fingrel::SessionEndWatcher sessionEnd([&program] { program.recordAtSessionEnd(); });
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "KeyInput.h"
 #include "Look.h"
 #include "Resources.h"
+#include "ScreenClose.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -264,7 +265,9 @@ void DrillFrame::Command22_Click() {
 }
 
 void DrillFrame::Timer2_Timer() {
-    const TickOutcome tick = fingrel::clockTick(row_, stats(), form_.clockTicks, form_.typingStarted);
+    if (unloaded_)
+        return; // a tick already queued when the screen was closed
+    const TickOutcome tick = fingrel::clockTick(stats(), form_.clockTicks, form_.typingStarted);
     QPalette p = Label1->palette();
     p.setColor(QPalette::Window, colourFromBgr(tick.blinkRed ? kRed : kYellow));
     Label1->setPalette(p);
@@ -455,12 +458,16 @@ bool DrillFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DrillFrame::closeEvent(QCloseEvent* event) {
-    if (row_.keys.closeAlwaysRefused || form_.guardHasRun) {
+    if (closeAnswer(objectName(), form_.guardHasRun) != CloseAnswer::Unload) {
         event->ignore();
-    } else {
-        event->accept();
-        unloaded_ = true;
+        return;
     }
+    // Unloaded: nothing of this screen runs on, and its owner destroys it.
+    Timer2->stop();
+    Timer1->stop();
+    unloaded_ = true;
+    event->accept();
+    emit unloadedByClose();
 }
 
 void DrillFrame::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LeavingRecord.h"
 #include "Navigator.h"
 #include "Ports.h"
 #include "ResultsLog.h"
@@ -45,6 +46,10 @@ public:
     void Нет_Click();
     void ОК_Click(); // print, end
     void Timer1_Timer();
+    // The desktop session ends under the trainer: the record of the work done so
+    // far goes to the log as «Выход» writes it, unless there is none or it was
+    // written already.
+    void recordAtSessionEnd();
 
     QLabel* levelLabel(LevelId level) const;
     // Where the log goes: the first of these that can be written.
@@ -53,11 +58,14 @@ public:
     const QString& writtenLog() const { return writtenLog_; }
 
 private:
+    void writeRecord();
+
     TrainerState& state_;
     Ports ports_;
     Navigator& navigator_;
     QStringList logPaths_;
     QString writtenLog_;
+    LeavingRecord leaving_;
     bool locked_ = false;
     Int16 timerTicks_ = 0;
 

@@ -198,7 +198,7 @@ TEST_F(ResultsScreenTest, ALineWrittenAfterTheScreenCameUpStaysCentredOnTheScree
     screen.activate();
     screen.setLevelLine(LevelId::Ru2,
                         u"Русский, 2 уровень, к-во знаков 45, к-во ошибок 3, время 1,5 мин, скорость 30 зн/мин"_s);
-    screen.setVerdict(u"Неплохо, но не надо успокаиваться на доcтигнутом!"_s);
+    screen.setVerdict(u"Неплохо, но не надо успокаиваться на достигнутом!"_s);
     for (const QString& name : {u"Ру2"_s, u"Оценка"_s}) {
         SCOPED_TRACE(name.toStdString());
         const QLabel* l = label(name);
