@@ -403,6 +403,13 @@ void DrillFrame::keyUp(Int16 keyCode, bool fromText1) {
 }
 
 bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
+    if (row_.screen.input == InputControl::Command26 &&
+        (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        // Tab is no typed character here: it counts nothing and starts nothing,
+        // and the focus it would move stays on the input control.
+        focusInput();
+        return true;
+    }
     const bool isInput = watched == inputControl();
     const bool textInput = isInput && row_.screen.input == InputControl::Text1;
     if (event->type() == QEvent::KeyRelease) {
