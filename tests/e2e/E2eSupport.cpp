@@ -15,6 +15,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <signal.h>
+
 namespace e2e {
 
 namespace {
@@ -125,6 +127,11 @@ QString Program::topWindowTitle() const {
 
 bool Program::waitForExit(int timeoutMs) {
     return waitUntil([&] { return !isRunning(); }, timeoutMs);
+}
+
+bool Program::sendSignal(int signal) {
+    const qint64 pid = process_.processId();
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), signal) == 0;
 }
 
 QString Program::output() { return QString::fromUtf8(process_.readAll()); }

@@ -51,6 +51,8 @@ public:
     QString topWindowTitle() const;
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
     bool waitForExit(int timeoutMs);
+    // Sends a signal to the program (SIGTERM as the session's end sends it).
+    bool sendSignal(int signal);
     int exitCode() const { return process_.exitCode(); }
     QString output();
 
