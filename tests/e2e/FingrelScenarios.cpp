@@ -343,7 +343,9 @@ TEST_P(FingrelSessionEnd, TheWorkDoneSoFarIsLoggedWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, FingrelSessionEnd, ::testing::Values(SIGTERM, SIGHUP),
-                         [](const auto& info) { return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP"); });
+                         [](const auto& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+                         });
 
 // Ended in the middle of a drill, before Результат: the record still holds the
 // level, with what was judged before the end.

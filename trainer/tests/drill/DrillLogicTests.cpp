@@ -67,9 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
             "En2ButtonAlwaysInMinutes", LevelId::En2, StopReason::ResultButton, statsOf(80, 2, 120, 40),
             u"English, 2 уровень, к-во знаков 80, к-во ошибок 2, время 2 мин, скорость 40 зн/мин"_s},
         // The screen says what the log and the printout say.
-        ResultLineCase{"Ru4ButtonWritesTheCount", LevelId::Ru4, StopReason::ResultButton, statsOf(5, 0, 90, 3),
+        ResultLineCase{"Ru4ButtonWritesTheCount", LevelId::Ru4, StopReason::ResultButton,
+                       statsOf(5, 0, 90, 3),
                        u"Русский, 4 уровень, к-во фраз 5, время 1,5 мин, скорость 3 фр/мин"_s},
-        ResultLineCase{"Ru4ButtonWithNothingTyped", LevelId::Ru4, StopReason::ResultButton, statsOf(0, 0, 0, 0),
+        ResultLineCase{"Ru4ButtonWithNothingTyped", LevelId::Ru4, StopReason::ResultButton,
+                       statsOf(0, 0, 0, 0),
                        u"Русский, 4 уровень, к-во фраз 0, время 0 мин, скорость 0 фр/мин"_s},
         ResultLineCase{"Ru4TimeUpCountsAsIs", LevelId::Ru4, StopReason::TimeUp, statsOf(5, 0, 90, 3),
                        u"Русский, 4 уровень, к-во фраз 5, время 1,5 мин, скорость 3 фр/мин"_s},

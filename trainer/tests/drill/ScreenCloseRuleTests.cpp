@@ -38,7 +38,8 @@ TEST(CloseAnswer, EveryScreenHasItsAnswer) {
     // The table holds every drill screen.
     for (LevelId level : kAllLevels) {
         const QString name = levelInfo(level).screenName;
-        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.screen == name; }))
-            << name.toStdString();
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) {
+            return c.screen == name;
+        })) << name.toStdString();
     }
 }

@@ -34,7 +34,7 @@ TEST(LeavingRecord, WorkIsWhatTheRecordWouldList) {
 TEST(LeavingRecord, TheSessionEndWritesOnlyWorkNoRecordHolds) {
     struct Case {
         const char* name;
-        bool writtenBefore;    // Выход or an earlier save request wrote a record
+        bool writtenBefore; // Выход or an earlier save request wrote a record
         Int16 countWhenWritten;
         Int16 countAtSessionEnd;
         bool due;
