@@ -47,14 +47,14 @@ SessionEndWatcher::SessionEndWatcher(std::function<void()> recordWork, QObject* 
     }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
 #if QT_CONFIG(sessionmanager)
-        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { recordWork_(); });
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { record(); });
 #endif
         // The session manager's "die" arrives as a quit request, which the
         // screens' refusal to close would otherwise turn down.
         app->installEventFilter(this);
     }
     if (QCoreApplication* app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { recordWork_(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, &SessionEndWatcher::record);
 }
 
 SessionEndWatcher::~SessionEndWatcher() {
@@ -71,11 +71,17 @@ void SessionEndWatcher::signalArrived() {
     char bytes[16];
     while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
     }
-    recordWork_();
+    record();
     endProgram();
 }
 
+void SessionEndWatcher::record() {
+    if (!ending_)
+        recordWork_();
+}
+
 void SessionEndWatcher::endProgram() {
+    ending_ = true;
     // exit(), not quit(): a quit request asks the windows to close, and the
     // trainer's screens refuse that.
     QCoreApplication::exit(0);
@@ -83,7 +89,7 @@ void SessionEndWatcher::endProgram() {
 
 bool SessionEndWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
-        recordWork_();
+        record();
         endProgram();
         return true;
     }

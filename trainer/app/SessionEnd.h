@@ -12,8 +12,9 @@ namespace fingrel {
 // a termination or hang-up signal, the session manager's request to save or to
 // quit, the application leaving its event loop. Each time, the given step runs
 // on the interface thread (a signal handler only writes a byte into a pipe the
-// event loop watches); after a signal or a quit request the program ends.
-// One watcher per process.
+// event loop watches); after a signal or a quit request the program ends, and
+// what still happens before it has ended (keys already queued) writes nothing
+// more. One watcher per process.
 class SessionEndWatcher final : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +28,11 @@ protected:
 
 private:
     void signalArrived();
+    void record();
     void endProgram();
 
     std::function<void()> recordWork_;
+    bool ending_ = false;
     QSocketNotifier* notifier_ = nullptr;
 };
 
