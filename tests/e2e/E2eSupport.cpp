@@ -230,6 +230,17 @@ QImage grabScreen() {
     return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
+QPoint pointerPosition() {
+    Display* dpy = display();
+    if (!dpy)
+        return {-1, -1};
+    Window root = 0, child = 0;
+    int rootX = -1, rootY = -1, winX = 0, winY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &rootX, &rootY, &winX, &winY, &mask);
+    return {rootX, rootY};
+}
+
 unsigned long focusedWindow() {
     Display* dpy = display();
     if (!dpy)

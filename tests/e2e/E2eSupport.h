@@ -83,6 +83,8 @@ bool keyWithControl(const char* usKeysym);
 bool lockGroup(int group);
 // The whole screen as it is shown now.
 QImage grabScreen();
+// Where the pointer is now, in screen pixels.
+QPoint pointerPosition();
 // The window that has the keyboard focus (keys typed now go there), or 0.
 unsigned long focusedWindow();
 

@@ -347,14 +347,18 @@ INSTANTIATE_TEST_SUITE_P(Signals, FingrelSessionEnd, ::testing::Values(SIGTERM, 
                              return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
                          });
 
-// Ended in the middle of a drill, before Результат: the record still holds the
-// level, with what was judged before the end.
+// Ended in the middle of a drill, before Результат, while the Windows-key
+// guard waits: the record holds the level with every key judged.
 TEST_F(Fingrel, EndedDuringADrillTheLevelIsLogged) {
     registerStudent();
     ASSERT_TRUE(click(at::enLevel(2)));
     ASSERT_TRUE(showing(u"Анг2"_s));
     ASSERT_TRUE(click(at::start));
     const int typed = sweep(false, 1);
+    // The Windows key comes after the swept keys in the program's input; its
+    // guard moves the pointer to Анг2's guard point once they are all judged.
+    ASSERT_TRUE(key("Super_L"));
+    ASSERT_TRUE(waitUntil([] { return pointerPosition() == QPoint(600, 400); }));
     ASSERT_TRUE(program.sendSignal(SIGTERM));
     ASSERT_TRUE(program.waitForExit(15000));
     EXPECT_EQ(program.exitCode(), 0);
@@ -363,8 +367,8 @@ TEST_F(Fingrel, EndedDuringADrillTheLevelIsLogged) {
     EXPECT_TRUE(lines[2].startsWith(u" Ан2: зн "_s)) << lines[2].toStdString();
     EXPECT_TRUE(lines[2].endsWith(u"зн / мин;"_s)) << lines[2].toStdString();
     const auto [count, errors] = countsOf(lines[2]);
-    EXPECT_GE(count, 1);
-    EXPECT_LE(count + errors, typed);
+    EXPECT_GE(count, 1) << "the first target is one of the swept keys";
+    EXPECT_EQ(count + errors, typed) << lines[2].toStdString();
 }
 
 // Registered but nothing typed: the end of the session writes no record.
