@@ -15,6 +15,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <signal.h>
+
 namespace e2e {
 
 namespace {
@@ -127,6 +129,11 @@ bool Program::waitForExit(int timeoutMs) {
     return waitUntil([&] { return !isRunning(); }, timeoutMs);
 }
 
+bool Program::sendSignal(int signal) {
+    const qint64 pid = process_.processId();
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), signal) == 0;
+}
+
 QString Program::output() { return QString::fromUtf8(process_.readAll()); }
 
 bool click(QPoint pixels) {
@@ -221,6 +228,17 @@ bool lockGroup(int group) {
 QImage grabScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->grabWindow(0).toImage() : QImage();
+}
+
+QPoint pointerPosition() {
+    Display* dpy = display();
+    if (!dpy)
+        return {-1, -1};
+    Window root = 0, child = 0;
+    int rootX = -1, rootY = -1, winX = 0, winY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &rootX, &rootY, &winX, &winY, &mask);
+    return {rootX, rootY};
 }
 
 unsigned long focusedWindow() {

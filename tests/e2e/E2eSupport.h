@@ -51,6 +51,8 @@ public:
     QString topWindowTitle() const;
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
     bool waitForExit(int timeoutMs);
+    // Sends a signal to the program (SIGTERM as the session's end sends it).
+    bool sendSignal(int signal);
     int exitCode() const { return process_.exitCode(); }
     QString output();
 
@@ -81,6 +83,8 @@ bool keyWithControl(const char* usKeysym);
 bool lockGroup(int group);
 // The whole screen as it is shown now.
 QImage grabScreen();
+// Where the pointer is now, in screen pixels.
+QPoint pointerPosition();
 // The window that has the keyboard focus (keys typed now go there), or 0.
 unsigned long focusedWindow();
 

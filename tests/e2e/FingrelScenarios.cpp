@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 using namespace e2e;
 using namespace Qt::StringLiterals;
 
@@ -309,4 +311,90 @@ TEST_F(Fingrel, EveryScreenCanBeVisitedAndLeftAgain) {
         ASSERT_TRUE(showing(u"Пальчатка"_s));
     }
     EXPECT_TRUE(program.isRunning());
+}
+
+// The desktop session ends under the trainer (logout, shutdown): the work done
+// so far goes into the log as one whole record, and the program ends.
+class FingrelSessionEnd : public Fingrel, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FingrelSessionEnd, TheWorkDoneSoFarIsLoggedWhole) {
+    registerStudent();
+    ASSERT_TRUE(click(at::ruLevel(2)));
+    ASSERT_TRUE(showing(u"Рус2"_s));
+    ASSERT_TRUE(click(at::start));
+    const int typed = sweep(true, 1);
+    // Результат comes after the keys in the program's input, so once its screen
+    // shows every key has been judged. Выход is not pressed.
+    ASSERT_TRUE(click(at::result));
+    ASSERT_TRUE(showing(u"Результат"_s));
+    ASSERT_FALSE(QFile::exists(logPath()));
+
+    ASSERT_TRUE(program.sendSignal(GetParam()));
+    ASSERT_TRUE(program.waitForExit(15000)) << "the program did not end at the end of the session";
+    EXPECT_EQ(program.exitCode(), 0);
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[0], u""_s);
+    EXPECT_TRUE(lines[1].endsWith(u"Шмфтщм"_s)) << lines[1].toStdString();
+    static const QRegularExpression whole(u"^ Ру2: зн \\d+ ош \\d+ вр \\d+ сек, скор \\d+ зн / мин;$"_s);
+    EXPECT_TRUE(whole.match(lines[2]).hasMatch()) << lines[2].toStdString();
+    const auto [count, errors] = countsOf(lines[2]);
+    EXPECT_EQ(count + errors, typed) << lines[2].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FingrelSessionEnd, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+                         });
+
+// Ended in the middle of a drill, before Результат, while the Windows-key
+// guard waits: the record holds the level with every key judged.
+TEST_F(Fingrel, EndedDuringADrillTheLevelIsLogged) {
+    registerStudent();
+    ASSERT_TRUE(click(at::enLevel(2)));
+    ASSERT_TRUE(showing(u"Анг2"_s));
+    ASSERT_TRUE(click(at::start));
+    const int typed = sweep(false, 1);
+    // The Windows key comes after the swept keys in the program's input; its
+    // guard moves the pointer to Анг2's guard point once they are all judged.
+    ASSERT_TRUE(key("Super_L"));
+    ASSERT_TRUE(waitUntil([] { return pointerPosition() == QPoint(600, 400); }));
+    ASSERT_TRUE(program.sendSignal(SIGTERM));
+    ASSERT_TRUE(program.waitForExit(15000));
+    EXPECT_EQ(program.exitCode(), 0);
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[2].startsWith(u" Ан2: зн "_s)) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(u"зн / мин;"_s)) << lines[2].toStdString();
+    const auto [count, errors] = countsOf(lines[2]);
+    EXPECT_GE(count, 1) << "the first target is one of the swept keys";
+    EXPECT_EQ(count + errors, typed) << lines[2].toStdString();
+}
+
+// Registered but nothing typed: the end of the session writes no record.
+TEST_F(Fingrel, EndedBeforeAnyWorkNoRecordIsWritten) {
+    registerStudent();
+    ASSERT_TRUE(click(at::resultsButton));
+    ASSERT_TRUE(showing(u"Результат"_s));
+    ASSERT_TRUE(program.sendSignal(SIGTERM));
+    ASSERT_TRUE(program.waitForExit(15000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(logPath()));
+}
+
+// After Выход the record is written; the end of the session adds no second one.
+TEST_F(Fingrel, EndedAfterExitTheRecordIsNotWrittenTwice) {
+    registerStudent();
+    ASSERT_TRUE(click(at::ruLevel(2)));
+    ASSERT_TRUE(showing(u"Рус2"_s));
+    ASSERT_TRUE(click(at::start));
+    sweep(true, 1);
+    ASSERT_TRUE(click(at::result));
+    ASSERT_TRUE(showing(u"Результат"_s));
+    ASSERT_TRUE(click(at::exit));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(logPath()); }));
+    const QByteArray afterExit = readFile(logPath());
+    ASSERT_TRUE(program.sendSignal(SIGTERM));
+    ASSERT_TRUE(program.waitForExit(15000));
+    EXPECT_EQ(readFile(logPath()), afterExit);
 }

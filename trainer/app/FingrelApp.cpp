@@ -1,9 +1,9 @@
 #include "FingrelApp.h"
 
-#include "DrillFrame.h"
 #include "DrillScreens.h"
 #include "Fonts.h"
 #include "HelpScreen.h"
+#include "LeavingRecord.h"
 #include "ResultsScreen.h"
 #include "TitleScreen.h"
 
@@ -52,14 +52,14 @@ void FingrelApp::showResults() {
 }
 
 void FingrelApp::showDrill(LevelId level) {
-    std::unique_ptr<ScreenWindow>& drill = drills_[static_cast<std::size_t>(levelIndex(level))];
-    // A screen the student closed is loaded afresh.
-    if (const auto* frame = dynamic_cast<const DrillFrame*>(drill.get()); frame && frame->unloaded())
-        drill.reset();
-    if (!drill)
-        drill = createDrillScreen(level, state_, ports(), *this);
-    if (drill)
-        drill->showScreen();
+    drills_.show(level);
+}
+
+void FingrelApp::recordAtSessionEnd() {
+    // The results screen keeps the one writing path; it is loaded (not shown)
+    // only when there is something to write.
+    if (results_ || hasWorkToRecord(state_))
+        results().recordAtSessionEnd();
 }
 
 ResultsBoard& FingrelApp::resultsBoard() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrillScreens.h"
 #include "Navigator.h"
 #include "Ports.h"
 #include "RealPorts.h"
@@ -35,6 +36,10 @@ public:
     void clearTitleMinutes() override;
     void focusTitleMinutes() override;
 
+    // The desktop session ends: the record of the work done so far, as «Выход»
+    // writes it, unless there is none or it is written already.
+    void recordAtSessionEnd();
+
     TrainerState& state() { return state_; }
     QtSound& sound() { return sound_; }
     Ports ports() { return {sound_, layout_, pointer_, pump_, screen_, printer_, clock_, random_, program_}; }
@@ -60,7 +65,7 @@ private:
     std::unique_ptr<HelpScreen> help_;
     std::unique_ptr<ResultsScreen> results_;
     // The drill screens by level; declared last, so they go before the screens they use.
-    std::array<std::unique_ptr<ScreenWindow>, kLevelCount> drills_;
+    DrillScreenSet drills_{state_, ports(), *this};
 };
 
 } // namespace fingrel

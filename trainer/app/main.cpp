@@ -1,6 +1,7 @@
 #include "FingrelApp.h"
 #include "PlatformChoice.h"
 #include "QtTranslations.h"
+#include "SessionEnd.h"
 
 #include <QApplication>
 
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     fingrel::FingrelApp program;
     program.sound().startOutputAfterFirstPaint();
     program.start();
+    // Logout, shutdown or a termination signal: the work done so far is logged.
+    fingrel::SessionEndWatcher sessionEnd([&program] { program.recordAtSessionEnd(); });
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace fingrel {
 
-TickOutcome clockTick(const DrillLevelRow& row, LevelStats& stats, Int16& clockTicks, bool typingStarted) {
+TickOutcome clockTick(LevelStats& stats, Int16& clockTicks, bool typingStarted) {
     TickOutcome out;
     increment(clockTicks);
     out.blinkRed = (clockTicks % 2) != 0;
@@ -19,16 +19,13 @@ TickOutcome clockTick(const DrillLevelRow& row, LevelStats& stats, Int16& clockT
         increment(stats.seconds);
         stats.speed = speedPerMinute(stats.count, stats.seconds);
     }
-    out.timeUp = isTimeUp(row.clock.timeUpRule, stats.seconds, stats.plannedMinutes);
+    out.timeUp = isTimeUp(stats.seconds, stats.plannedMinutes);
     return out;
 }
 
-bool isTimeUp(TimeUpRule rule, Int16 seconds, Int16 plannedMinutes) {
+bool isTimeUp(Int16 seconds, Int16 plannedMinutes) {
     // seconds / 60 against the plan, without the rounding of a division.
-    const long long planSeconds = static_cast<long long>(plannedMinutes) * 60;
-    if (rule == TimeUpRule::AtOrPast)
-        return seconds >= planSeconds;
-    return seconds == planSeconds;
+    return seconds >= static_cast<long long>(plannedMinutes) * 60;
 }
 
 int progressShown(int value, int maximum) {
@@ -62,10 +59,7 @@ QString resultLine(const DrillLevelRow& row, const LevelStats& stats, StopReason
                    const QLocale& locale) {
     const bool button = reason == StopReason::ResultButton;
     QString line = button ? row.clock.prefixButton : row.clock.prefixTimeUp;
-    long long count = stats.count;
-    if (button && row.clock.buttonLineCountPlusOne)
-        count += 1;
-    line += QString::number(count);
+    line += QString::number(stats.count);
     if (row.clock.countsErrors)
         line += u", к-во ошибок "_s + QString::number(stats.errors);
     line += u", время "_s;

@@ -41,10 +41,12 @@ struct TickOutcome {
 
 // One tick of the drill clock: clockTicks + 1; while typing, seconds + 1 and the
 // speed recomputed; then the time-up test, whether or not the student types.
-TickOutcome clockTick(const DrillLevelRow& row, LevelStats& stats, Int16& clockTicks, bool typingStarted);
+TickOutcome clockTick(LevelStats& stats, Int16& clockTicks, bool typingStarted);
 
-// seconds / 60 compared with the plan by the level's rule.
-bool isTimeUp(TimeUpRule rule, Int16 seconds, Int16 plannedMinutes);
+// Time is up once the counted seconds reach the plan or are past it (a run
+// re-entered with a smaller plan than the seconds already counted ends at the
+// next tick on every level). A plan of 0 is up at the first tick.
+bool isTimeUp(Int16 seconds, Int16 plannedMinutes);
 
 // The value a progress bar can show: within 0..maximum.
 int progressShown(int value, int maximum);
@@ -69,7 +71,7 @@ struct VerdictStep {
     QString cue;
 };
 
-inline const QString kGoodVerdict = QStringLiteral("Неплохо, но не надо успокаиваться на доcтигнутом!");
+inline const QString kGoodVerdict = QStringLiteral("Неплохо, но не надо успокаиваться на достигнутом!");
 inline const QString kPoorVerdict = QStringLiteral("Неважно, надо ещё потренироваться!");
 
 // Nothing when the level has 20 counted seconds or fewer; otherwise the good

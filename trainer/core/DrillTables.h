@@ -58,18 +58,11 @@ struct KeyRow {
 
 enum class ProgressMaxAt { Activation, ActivationAndStart, Start };
 
-// How the counted seconds are compared with the plan.
-enum class TimeUpRule {
-    AtOrPast, // seconds / 60 >= plannedMinutes
-    Exactly   // seconds / 60 == plannedMinutes
-};
-
 enum class TimeShownIn { Minutes, Seconds };
 
 // Clock and results.
 struct ClockRow {
     ProgressMaxAt progressMaxAt;
-    TimeUpRule timeUpRule;
     Int16 goodAfterButton; // good verdict when speed > this
     Int16 poorAfterButton; // poor verdict when speed <= this
     Int16 goodAtTimeUp;
@@ -80,7 +73,6 @@ struct ClockRow {
     QString unitText; // speed unit at the end of the line
     bool resultSetsGuardDone;
     bool countsErrors;            // the line and the counters show errors (levels 1 and 2)
-    bool buttonLineCountPlusOne;  // the button variant writes count + 1 (Рус5)
     bool cueBeforeResults;        // the result button plays its cue before showing the results
     bool buttonVerdictHidesOther; // after the button, each verdict branch hides the other picture
     bool timeUpEndsPlan;          // time-up also empties the title's minutes box and the plan, and

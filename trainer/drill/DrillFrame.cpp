@@ -4,6 +4,7 @@
 #include "KeyInput.h"
 #include "Look.h"
 #include "Resources.h"
+#include "ScreenClose.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -307,7 +308,9 @@ void DrillFrame::Command22_Click() {
 }
 
 void DrillFrame::Timer2_Timer() {
-    const TickOutcome tick = fingrel::clockTick(row_, stats(), form_.clockTicks, form_.typingStarted);
+    if (unloaded_)
+        return; // a tick already queued when the screen was closed
+    const TickOutcome tick = fingrel::clockTick(stats(), form_.clockTicks, form_.typingStarted);
     QPalette p = Label1->palette();
     p.setColor(QPalette::Window, colourFromBgr(tick.blinkRed ? kRed : kYellow));
     Label1->setPalette(p);
@@ -437,6 +440,13 @@ void DrillFrame::keyUp(Int16 keyCode, bool fromText1) {
 }
 
 bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
+    if (row_.screen.input == InputControl::Command26 &&
+        (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        // Tab is no typed character here: it counts nothing and starts nothing,
+        // and the focus it would move stays on the input control.
+        focusInput();
+        return true;
+    }
     const bool isInput = watched == inputControl();
     const bool textInput = isInput && row_.screen.input == InputControl::Text1;
     if (event->type() == QEvent::KeyRelease) {
@@ -492,12 +502,16 @@ bool DrillFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DrillFrame::closeEvent(QCloseEvent* event) {
-    if (row_.keys.closeAlwaysRefused || form_.guardHasRun) {
+    if (closeAnswer(objectName(), form_.guardHasRun) != CloseAnswer::Unload) {
         event->ignore();
-    } else {
-        event->accept();
-        unloaded_ = true;
+        return;
     }
+    // Unloaded: nothing of this screen runs on, and its owner destroys it.
+    Timer2->stop();
+    Timer1->stop();
+    unloaded_ = true;
+    event->accept();
+    emit unloadedByClose();
 }
 
 void DrillFrame::paintEvent(QPaintEvent* event) {

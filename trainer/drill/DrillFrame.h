@@ -98,9 +98,14 @@ public:
     void stopClock();
     // Progress bar value (grows over every visit) shown within the bar's range.
     int progressValue() const { return progressValue_; }
-    // True once a close was let through (Анг1 before its guard ran): the window
-    // is gone for the student, and the next visit loads the screen afresh.
+    // True once a close was let through (Анг1 before its guard ran): the clocks
+    // are stopped, the window is gone for the student, and the next visit loads
+    // the screen afresh.
     bool unloaded() const { return unloaded_; }
+
+signals:
+    // A close was let through: whoever keeps the screen lets it go now.
+    void unloadedByClose();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -33,4 +33,28 @@ std::unique_ptr<ScreenWindow> createDrillScreen(LevelId level, TrainerState& sta
     return std::make_unique<DrillFrame>(level, std::move(strategy), state, ports, navigator);
 }
 
+DrillScreenSet::DrillScreenSet(TrainerState& state, Ports ports, Navigator& navigator)
+    : state_(state), ports_(ports), navigator_(navigator) {}
+
+DrillScreenSet::~DrillScreenSet() = default;
+
+ScreenWindow* DrillScreenSet::loaded(LevelId level) const {
+    return screens_[static_cast<std::size_t>(levelIndex(level))].get();
+}
+
+ScreenWindow* DrillScreenSet::show(LevelId level) {
+    std::unique_ptr<ScreenWindow>& screen = screens_[static_cast<std::size_t>(levelIndex(level))];
+    if (!screen) {
+        screen = createDrillScreen(level, state_, ports_, navigator_);
+        if (auto* frame = qobject_cast<DrillFrame*>(screen.get())) {
+            // Closed for good: forgotten now, destroyed once its close has returned.
+            QObject::connect(frame, &DrillFrame::unloadedByClose, frame,
+                             [&screen] { screen.release()->deleteLater(); });
+        }
+    }
+    if (screen)
+        screen->showScreen();
+    return screen.get();
+}
+
 } // namespace fingrel

@@ -7,6 +7,7 @@
 #include "ScreenWindow.h"
 #include "TrainerState.h"
 
+#include <array>
 #include <memory>
 
 namespace fingrel {
@@ -19,5 +20,27 @@ std::unique_ptr<DrillStrategy> createDrillStrategy(LevelId level);
 // screen (Рус1 ... Анг4). nullptr when the level has no drill.
 std::unique_ptr<ScreenWindow> createDrillScreen(LevelId level, TrainerState& state, Ports ports,
                                                 Navigator& navigator);
+
+// The program's drill screens, one per level, each created the first time it is
+// shown and then kept. A screen the student closed (Анг1 before its guard ran)
+// is destroyed at once and forgotten, so its next showing loads it afresh.
+class DrillScreenSet {
+public:
+    DrillScreenSet(TrainerState& state, Ports ports, Navigator& navigator);
+    ~DrillScreenSet();
+    DrillScreenSet(const DrillScreenSet&) = delete;
+    DrillScreenSet& operator=(const DrillScreenSet&) = delete;
+
+    // Loads the level's screen if needed and shows it; nullptr when the level has none.
+    ScreenWindow* show(LevelId level);
+    // The loaded screen of the level, or nullptr.
+    ScreenWindow* loaded(LevelId level) const;
+
+private:
+    TrainerState& state_;
+    Ports ports_;
+    Navigator& navigator_;
+    std::array<std::unique_ptr<ScreenWindow>, kLevelCount> screens_;
+};
 
 } // namespace fingrel

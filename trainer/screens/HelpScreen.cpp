@@ -105,6 +105,11 @@ void HelpScreen::Command1_Click() {
     navigator_.showTitle();
 }
 
+// Closed by the window manager: back to the title screen, as В начало does.
+void HelpScreen::closedBackToTitle() {
+    navigator_.showTitle();
+}
+
 void HelpScreen::paintEvent(QPaintEvent* event) {
     ScreenWindow::paintEvent(event);
     const QPixmap background = picture(u"help_background"_s);

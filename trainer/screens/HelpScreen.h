@@ -21,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closedBackToTitle() override;
 
 private:
     void Form_Load();

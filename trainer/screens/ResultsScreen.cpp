@@ -348,12 +348,22 @@ void ResultsScreen::placeNotice() {
     notice_->move(twipsToPixels(W * 0.05), Да->y() + Да->height() + twipsToPixels(200));
 }
 
-void ResultsScreen::Выход_Click() {
+void ResultsScreen::writeRecord() {
     // A log that cannot be written must not keep the student from leaving.
     const QByteArray record = logRecord(state_, ports_.clock.now(), QLocale::system());
     writtenLog_ = appendToFirstWritableLog(logPaths_, record);
     // The class folder gets a copy after the local log, within its deadline.
     copyToClassFolder(record);
+    leaving_.written(state_);
+}
+
+void ResultsScreen::recordAtSessionEnd() {
+    if (leaving_.dueAtSessionEnd(state_))
+        writeRecord();
+}
+
+void ResultsScreen::Выход_Click() {
+    writeRecord();
     ports_.sound.playCue(u"click2"_s);
     В_начало->hide();
     Выход->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LeavingRecord.h"
 #include "Navigator.h"
 #include "Ports.h"
 #include "ResultsLog.h"
@@ -46,6 +47,10 @@ public:
     void Нет_Click();
     void ОК_Click(); // print, end
     void Timer1_Timer();
+    // The desktop session ends under the trainer: the record of the work done so
+    // far goes to the log as «Выход» writes it, unless there is none or it was
+    // written already.
+    void recordAtSessionEnd();
 
     QLabel* levelLabel(LevelId level) const;
     // Where the log goes: the first of these that can be written.
@@ -66,12 +71,14 @@ private:
     void placeNotice();
     void setCentredText(QLabel* label, const QString& text);
     void fitPictures();
+    void writeRecord();
 
     TrainerState& state_;
     Ports ports_;
     Navigator& navigator_;
     QStringList logPaths_;
     QString writtenLog_;
+    LeavingRecord leaving_;
     bool locked_ = false;
     Int16 timerTicks_ = 0;
 

@@ -1,5 +1,8 @@
 #include "ScreenWindow.h"
 
+#include "ScreenClose.h"
+
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -25,6 +28,14 @@ void ScreenWindow::showScreen() {
     raise();
     activateWindow();
     activate();
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    // The window itself always stays: a hidden screen would leave the program
+    // running with nothing on the screen.
+    event->ignore();
+    if (closeAnswer(objectName(), false) == CloseAnswer::BackToTitle)
+        closedBackToTitle();
 }
 
 } // namespace fingrel

@@ -18,6 +18,13 @@ public:
 
     // Raises the window over the others, full screen, then activates it.
     void showScreen();
+
+protected:
+    // A close request (Alt+F4, the window manager's close) gets the screen's
+    // answer by its name: refused, or back to the title screen.
+    void closeEvent(QCloseEvent* event) override;
+    // The steps of a screen whose close leads back to the title screen.
+    virtual void closedBackToTitle() {}
 };
 
 } // namespace fingrel

@@ -155,17 +155,32 @@ TEST_F(DrillFrameTest, RestartContinuesTheTotals) {
               u"скорость 1 зн/мин"_s);
 }
 
-TEST_F(DrillFrameTest, APlanBehindTheCountedSecondsNeverEndsLevelTwo) {
-    DrillFrame& f = make(LevelId::Ru2);
-    stats(LevelId::Ru2).seconds = 150;
-    stats(LevelId::Ru2).plannedMinutes = 2;
-    f.Command22_Click();
-    typeTarget();
-    tick(300);
-    EXPECT_TRUE(nav.shown.isEmpty());
-    EXPECT_EQ(stats(LevelId::Ru2).finishedRuns, 0);
-    f.Command1_Click();
-    EXPECT_EQ(nav.shown, QStringList{u"results"_s});
+// Below, at and past the plan on a level-2, -3 and -4 screen: a plan already
+// behind the counted seconds (a run re-entered with a smaller plan) ends at the
+// next tick, as on level 1.
+TEST_F(DrillFrameTest, TimeIsUpAtOrPastThePlanOnLevelsTwoToFour) {
+    struct Case {
+        const char* name;
+        Int16 seconds;
+        bool timeUp;
+    };
+    for (LevelId level : {LevelId::Ru2, LevelId::En3, LevelId::Ru4}) {
+        for (const Case c : {Case{"below", 119, false}, Case{"equal", 120, true}, Case{"past", 150, true}}) {
+            nav = RecordingNavigator();
+            state = TrainerState();
+            DrillFrame& f = make(level);
+            stats(level).seconds = c.seconds;
+            stats(level).plannedMinutes = 2;
+            f.Command22_Click();
+            tick(); // no key typed: the seconds stay as they are
+            SCOPED_TRACE(levelInfo(level).screenName.toStdString() + " " + c.name);
+            EXPECT_EQ(nav.resultsShown, c.timeUp ? 1 : 0);
+            EXPECT_EQ(stats(level).finishedRuns, c.timeUp ? 1 : 0);
+            EXPECT_EQ(f.timer2()->isActive(), !c.timeUp);
+            EXPECT_EQ(f.command22()->isHidden(), !c.timeUp);
+            EXPECT_EQ(stats(level).seconds, c.seconds);
+        }
+    }
 }
 
 TEST_F(DrillFrameTest, APlanBehindTheCountedSecondsEndsLevelOneAtTheNextTick) {
@@ -317,7 +332,8 @@ TEST_F(DrillFrameTest, PhraseScreensResultButtonLeavesTheGuardFlagAlone) {
     stats(LevelId::Ru4).count = 4;
     f.Command1_Click();
     EXPECT_FALSE(f.form().guardDone);
-    EXPECT_TRUE(nav.board.line(LevelId::Ru4).startsWith(u"Русский, 4 уровень, к-во фраз 5,"_s));
+    // The screen shows the count the log and the printout hold.
+    EXPECT_TRUE(nav.board.line(LevelId::Ru4).startsWith(u"Русский, 4 уровень, к-во фраз 4,"_s));
 }
 
 TEST_F(DrillFrameTest, En3AtSpeedNineShowsThePoorVerdictWithBothPicturesAtTimeUp) {

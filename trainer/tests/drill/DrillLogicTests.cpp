@@ -66,8 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         ResultLineCase{
             "En2ButtonAlwaysInMinutes", LevelId::En2, StopReason::ResultButton, statsOf(80, 2, 120, 40),
             u"English, 2 уровень, к-во знаков 80, к-во ошибок 2, время 2 мин, скорость 40 зн/мин"_s},
-        ResultLineCase{"Ru4ButtonCountsOneMore", LevelId::Ru4, StopReason::ResultButton, statsOf(5, 0, 90, 3),
-                       u"Русский, 4 уровень, к-во фраз 6, время 1,5 мин, скорость 3 фр/мин"_s},
+        // The screen says what the log and the printout say.
+        ResultLineCase{"Ru4ButtonWritesTheCount", LevelId::Ru4, StopReason::ResultButton,
+                       statsOf(5, 0, 90, 3),
+                       u"Русский, 4 уровень, к-во фраз 5, время 1,5 мин, скорость 3 фр/мин"_s},
+        ResultLineCase{"Ru4ButtonWithNothingTyped", LevelId::Ru4, StopReason::ResultButton,
+                       statsOf(0, 0, 0, 0),
+                       u"Русский, 4 уровень, к-во фраз 0, время 0 мин, скорость 0 фр/мин"_s},
         ResultLineCase{"Ru4TimeUpCountsAsIs", LevelId::Ru4, StopReason::TimeUp, statsOf(5, 0, 90, 3),
                        u"Русский, 4 уровень, к-во фраз 5, время 1,5 мин, скорость 3 фр/мин"_s},
         ResultLineCase{"Ru3NoErrorsTwoDecimals", LevelId::Ru3, StopReason::ResultButton,
@@ -151,17 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClockTick, CountsOnlyWhileTypingAndShowsTheSecondsBeforeTheTick) {
-    const DrillLevelRow& row = drillRow(LevelId::Ru2);
     LevelStats stats = statsOf(45, 3, 89, 0);
     stats.plannedMinutes = 5;
     Int16 ticks = 0;
 
-    TickOutcome idle = clockTick(row, stats, ticks, false);
+    TickOutcome idle = clockTick(stats, ticks, false);
     EXPECT_FALSE(idle.counted);
     EXPECT_EQ(stats.seconds, 89);
     EXPECT_TRUE(idle.blinkRed); // tick 1 is odd
 
-    TickOutcome typing = clockTick(row, stats, ticks, true);
+    TickOutcome typing = clockTick(stats, ticks, true);
     EXPECT_TRUE(typing.counted);
     EXPECT_FALSE(typing.blinkRed);
     EXPECT_EQ(typing.shownSeconds, 89);
@@ -175,41 +179,47 @@ TEST(ClockTick, CountsOnlyWhileTypingAndShowsTheSecondsBeforeTheTick) {
 TEST(ClockTick, PlanZeroIsUpOnTheFirstTickWithoutTyping) {
     LevelStats stats;
     Int16 ticks = 0;
-    EXPECT_TRUE(clockTick(drillRow(LevelId::Ru2), stats, ticks, false).timeUp);
+    EXPECT_TRUE(clockTick(stats, ticks, false).timeUp);
 }
 
-TEST(ClockTick, APlanBehindTheSecondsEndsOnlyLevelOne) {
+// Time is up at or past the plan on every level: a plan already behind the
+// counted seconds (a run re-entered with a smaller plan) ends at the next tick.
+TEST(ClockTick, TimeIsUpAtOrPastThePlan) {
     struct Case {
-        LevelId level;
-        bool everTimesUp;
+        const char* name;
+        Int16 secondsBefore; // the tick counts one more while typing
+        bool typing;
+        bool timeUp;
     };
-    for (const Case c : {Case{LevelId::Ru1, true}, Case{LevelId::En1, true}, Case{LevelId::Ru2, false},
-                         Case{LevelId::Ru3, false}, Case{LevelId::Ru4, false}, Case{LevelId::En3, false}}) {
-        LevelStats stats = statsOf(10, 0, 150, 4);
+    const Case cases[] = {
+        {"below", 118, true, false},      {"reachesThePlan", 119, true, true}, {"past", 150, true, true},
+        {"belowIdle", 119, false, false}, {"atThePlanIdle", 120, false, true}, {"pastIdle", 150, false, true},
+    };
+    for (const Case& c : cases) {
+        LevelStats stats = statsOf(10, 0, c.secondsBefore, 4);
         stats.plannedMinutes = 2;
         Int16 ticks = 0;
-        bool up = false;
-        for (int i = 0; i < 600 && !up; ++i)
-            up = clockTick(drillRow(c.level), stats, ticks, true).timeUp;
-        EXPECT_EQ(up, c.everTimesUp) << levelInfo(c.level).screenName.toStdString();
+        EXPECT_EQ(clockTick(stats, ticks, c.typing).timeUp, c.timeUp) << c.name;
     }
 }
 
-TEST(TimeUpRule, ComparesWholeMinutesExactlyOrAtOrPast) {
-    EXPECT_TRUE(isTimeUp(TimeUpRule::Exactly, 120, 2));
-    EXPECT_FALSE(isTimeUp(TimeUpRule::Exactly, 119, 2));
-    EXPECT_FALSE(isTimeUp(TimeUpRule::Exactly, 121, 2));
-    EXPECT_TRUE(isTimeUp(TimeUpRule::AtOrPast, 121, 2));
-    EXPECT_FALSE(isTimeUp(TimeUpRule::AtOrPast, 119, 2));
-    // The largest plan still fits: 546 minutes.
-    EXPECT_TRUE(isTimeUp(TimeUpRule::Exactly, 32760, 546));
+TEST(TimeUp, ComparesTheSecondsWithThePlanInWholeMinutes) {
+    EXPECT_TRUE(isTimeUp(120, 2));
+    EXPECT_FALSE(isTimeUp(119, 2));
+    EXPECT_TRUE(isTimeUp(121, 2));
+    EXPECT_TRUE(isTimeUp(0, 0));
+    EXPECT_TRUE(isTimeUp(5, 0));
+    // The largest plans still compare without overflow.
+    EXPECT_TRUE(isTimeUp(32760, 546));
+    EXPECT_FALSE(isTimeUp(32759, 546));
+    EXPECT_FALSE(isTimeUp(kInt16Max, kInt16Max));
 }
 
 TEST(ClockTick, SecondsStopAtTheirLimit) {
     LevelStats stats = statsOf(100, 0, kInt16Max, 0);
     stats.plannedMinutes = 1;
     Int16 ticks = kInt16Max;
-    const TickOutcome t = clockTick(drillRow(LevelId::Ru2), stats, ticks, true);
+    const TickOutcome t = clockTick(stats, ticks, true);
     EXPECT_EQ(stats.seconds, kInt16Max);
     EXPECT_EQ(ticks, kInt16Max);
     EXPECT_TRUE(t.counted);

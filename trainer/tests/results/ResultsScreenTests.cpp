@@ -135,6 +135,32 @@ TEST_F(ResultsScreenTest, ExitAppendsTheRecordThenAsksAboutPrinting) {
     EXPECT_EQ(logBytes(), record + record);
 }
 
+// The end of the desktop session writes the record as Выход does, once, and
+// only when there is work in it.
+TEST_F(ResultsScreenTest, TheSessionEndWritesTheRecordOfTheWorkOnce) {
+    screen.recordAtSessionEnd();
+    EXPECT_TRUE(logBytes().isEmpty()); // nothing done: no record
+
+    state.level(LevelId::Ru2).count = 45;
+    screen.recordAtSessionEnd();
+    const QByteArray record = logRecord(state, fakes.clock.now(), QLocale::system());
+    EXPECT_EQ(logBytes(), record);
+    EXPECT_EQ(screen.writtenLog(), screen.logPaths().first());
+    screen.recordAtSessionEnd(); // the save request, then the signal
+    EXPECT_EQ(logBytes(), record);
+    EXPECT_TRUE(fakes.sound.cues.isEmpty()); // nobody to hear it
+    EXPECT_FALSE(button(u"Выход"_s)->isHidden());
+}
+
+TEST_F(ResultsScreenTest, NoSecondRecordAtTheSessionEndAfterExit) {
+    state.level(LevelId::Ru2).count = 45;
+    screen.Выход_Click();
+    const QByteArray afterExit = logBytes();
+    ASSERT_FALSE(afterExit.isEmpty());
+    screen.recordAtSessionEnd();
+    EXPECT_EQ(logBytes(), afterExit);
+}
+
 TEST_F(ResultsScreenTest, AnUnwritableLogDoesNotStopTheWayOut) {
     QFile blocker(dir.filePath(u"blocked"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -241,7 +267,7 @@ TEST_F(ResultsScreenTest, ALineWrittenAfterTheScreenCameUpStaysCentredOnTheScree
     screen.activate();
     screen.setLevelLine(LevelId::Ru2,
                         u"Русский, 2 уровень, к-во знаков 45, к-во ошибок 3, время 1,5 мин, скорость 30 зн/мин"_s);
-    screen.setVerdict(u"Неплохо, но не надо успокаиваться на доcтигнутом!"_s);
+    screen.setVerdict(u"Неплохо, но не надо успокаиваться на достигнутом!"_s);
     for (const QString& name : {u"Ру2"_s, u"Оценка"_s}) {
         SCOPED_TRACE(name.toStdString());
         const QLabel* l = label(name);
