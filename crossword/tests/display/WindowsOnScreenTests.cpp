@@ -97,8 +97,19 @@ protected:
             ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, kWaitMs))
                 << "no frame from the window manager";
         }
-        // Settled where the program put it (checked by the caller).
-        (void)QTest::qWaitFor([&] { return centred(window); }, kWaitMs);
+        // Settled where the program put it (checked by the caller): centred, and
+        // the frame no longer changing, since a busy window manager sends the
+        // frame's extents some time after the window is up.
+        QRect last;
+        int unchanged = 0;
+        (void)QTest::qWaitFor(
+            [&] {
+                const QRect now = window->frameGeometry();
+                unchanged = now == last ? unchanged + 1 : 0;
+                last = now;
+                return unchanged >= 20 && centred(window);
+            },
+            kWaitMs);
     }
 
     static QRect screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
