@@ -233,4 +233,54 @@ unsigned long focusedWindow() {
     return focus;
 }
 
+namespace {
+
+// The first viewable titled window at or under `w`, with its place on the screen.
+std::optional<WindowInfo> titledWindowIn(Display* dpy, Window w, int depth) {
+    XWindowAttributes attrs{};
+    if (!XGetWindowAttributes(dpy, w, &attrs) || attrs.map_state != IsViewable)
+        return std::nullopt;
+    if (const QString title = windowTitle(dpy, w); !title.isEmpty()) {
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+        return WindowInfo{w, title, QRect(x, y, attrs.width, attrs.height)};
+    }
+    if (depth >= 3)
+        return std::nullopt;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::optional<WindowInfo> found;
+    if (XQueryTree(dpy, w, &root, &parent, &children, &count)) {
+        for (unsigned int i = count; i-- > 0 && !found;)
+            found = titledWindowIn(dpy, children[i], depth + 1);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+} // namespace
+
+QList<WindowInfo> desktopWindows() {
+    QList<WindowInfo> result;
+    Display* dpy = display();
+    if (!dpy)
+        return result;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count))
+        return result;
+    // Off the screen, such as a window manager's own 1 x 1 window at -100, -100.
+    const QRect screen(0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)));
+    for (unsigned int i = 0; i < count; ++i)
+        if (auto w = titledWindowIn(dpy, children[i], 1); w && w->geometry.intersects(screen))
+            result.append(*w);
+    if (children)
+        XFree(children);
+    return result;
+}
+
 } // namespace e2e
