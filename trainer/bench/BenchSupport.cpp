@@ -24,6 +24,12 @@ double msPerEvent(int count, bool paint, const std::function<void(int)>& send) {
     return ms;
 }
 
+Ports portsWith(FakePorts& fakes, QtSound* sound, RandomPort& random) {
+    SoundPort& soundPort = sound ? static_cast<SoundPort&>(*sound) : fakes.sound;
+    return {soundPort,     fakes.layout, fakes.pointer, fakes.pump,   fakes.screen,
+            fakes.printer, fakes.clock,  random,        fakes.program};
+}
+
 std::unique_ptr<QtSound> startRealSound(PrivateSoundServer& server, const char* program, std::atomic<int>& notes) {
     std::string error;
     if (!server.start(error)) {

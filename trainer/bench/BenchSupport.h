@@ -3,6 +3,8 @@
 // What the trainer's benchmarks share: timing a run of input events, and the
 // real sound port on a private sound server.
 
+#include "FakePorts.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -18,6 +20,10 @@ namespace bench {
 // `paint` the event loop runs after every event, so the screen repaints as it
 // would on a display. The events left over are handled before it returns.
 double msPerEvent(int count, bool paint, const std::function<void(int)>& send);
+
+// The fakes' ports, but for the draws, which come from `random`, and the
+// sound, which goes to `sound` where there is one.
+Ports portsWith(FakePorts& fakes, QtSound* sound, RandomPort& random);
 
 // Starts `server` for this process and the real sound port on it, every note
 // of the sound path counted in `notes` and printed on stderr. Where the server

@@ -96,9 +96,7 @@ int main(int argc, char** argv) {
     std::atomic<int> soundNotes{0};
     if (realSound && !(sound = bench::startRealSound(server, "drill_key_bench", soundNotes)))
         return 2;
-    SoundPort& soundPort = sound ? static_cast<SoundPort&>(*sound) : fakes.sound;
-    Ports ports{soundPort,     fakes.layout, fakes.pointer, fakes.pump,   fakes.screen,
-                fakes.printer, fakes.clock,  random,        fakes.program};
+    Ports ports = bench::portsWith(fakes, sound.get(), random);
     TrainerState state;
     state.level(LevelId::Ru2).plannedMinutes = 546;
     testing::NullNavigator navigator;

@@ -318,9 +318,7 @@ int main(int argc, char** argv) {
     std::atomic<int> soundNotes{0};
     if (realSound && !(sound = bench::startRealSound(server, "fingrel_soak", soundNotes)))
         return 2;
-    SoundPort& soundPort = sound ? static_cast<SoundPort&>(*sound) : fakes.sound;
-    Ports ports{soundPort,     fakes.layout, fakes.pointer, fakes.pump,   fakes.screen,
-                fakes.printer, fakes.clock,  random,        fakes.program};
+    Ports ports = bench::portsWith(fakes, sound.get(), random);
     TrainerState state;
     state.surname = u"Иванов"_s;
     testing::NullNavigator navigator;
