@@ -235,6 +235,22 @@ unsigned long focusedWindow() {
 
 namespace {
 
+// The children of `w`, bottom to top.
+QList<Window> childWindows(Display* dpy, Window w) {
+    QList<Window> result;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count))
+        return result;
+    result.reserve(static_cast<qsizetype>(count));
+    for (unsigned int i = 0; i < count; ++i)
+        result.append(children[i]);
+    if (children)
+        XFree(children);
+    return result;
+}
+
 // The first viewable titled window at or under `w`, with its place on the screen.
 std::optional<WindowInfo> titledWindowIn(Display* dpy, Window w, int depth) {
     XWindowAttributes attrs{};
@@ -248,16 +264,10 @@ std::optional<WindowInfo> titledWindowIn(Display* dpy, Window w, int depth) {
     }
     if (depth >= 3)
         return std::nullopt;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
+    const QList<Window> children = childWindows(dpy, w);
     std::optional<WindowInfo> found;
-    if (XQueryTree(dpy, w, &root, &parent, &children, &count)) {
-        for (unsigned int i = count; i-- > 0 && !found;)
-            found = titledWindowIn(dpy, children[i], depth + 1);
-        if (children)
-            XFree(children);
-    }
+    for (auto child = children.crbegin(); child != children.crend() && !found; ++child)
+        found = titledWindowIn(dpy, *child, depth + 1);
     return found;
 }
 
@@ -268,18 +278,11 @@ QList<WindowInfo> desktopWindows() {
     Display* dpy = display();
     if (!dpy)
         return result;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count))
-        return result;
     // Off the screen, such as a window manager's own 1 x 1 window at -100, -100.
     const QRect screen(0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)));
-    for (unsigned int i = 0; i < count; ++i)
-        if (auto w = titledWindowIn(dpy, children[i], 1); w && w->geometry.intersects(screen))
+    for (Window child : childWindows(dpy, DefaultRootWindow(dpy)))
+        if (auto w = titledWindowIn(dpy, child, 1); w && w->geometry.intersects(screen))
             result.append(*w);
-    if (children)
-        XFree(children);
     return result;
 }
 
