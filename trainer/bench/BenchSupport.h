@@ -1,7 +1,7 @@
 #pragma once
 
-// What the trainer's benchmarks share: timing a run of input events, and the
-// real sound port on a private sound server.
+// What the trainer's benchmarks share: timing a run of input events, their
+// ports, and the real sound port on a private sound server.
 
 #include "FakePorts.h"
 
