@@ -5,13 +5,8 @@
 # stopped and its folder removed when the command ends.
 # Exit code 77 (skipped) when cupsd is missing or does not start here.
 set -u
-skip() {
-  echo "################################################################" >&2
-  echo "SKIPPED: $1, print-queue test not run" >&2
-  [[ -n "${2:-}" && -f "$2" ]] && cat "$2" >&2
-  echo "################################################################" >&2
-  exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/private-server.sh"
+skip() { skip_run "$1, print-queue test not run" "${2:-}"; }
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 [[ -x "$cupsd" ]] || skip "cupsd is missing"
 for tool in lpadmin cupsreject cupsdisable lpstat; do
@@ -19,16 +14,6 @@ for tool in lpadmin cupsreject cupsdisable lpstat; do
 done
 export PATH="$PATH:/usr/sbin"
 
-dir=$(mktemp -d)
-pid=
-cleanup() {
-  if [[ -n "$pid" ]]; then
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  fi
-  rm -rf "$dir"
-}
-trap cleanup EXIT
 # The jobs run as the server's own user, which must reach the output folder.
 chmod 0755 "$dir"
 mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/out"
@@ -94,12 +79,8 @@ fi
 "$cupsd" -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/stdout" 2>&1 &
 pid=$!
 export CUPS_SERVER="$dir/cups.sock"
-for _ in $(seq 100); do
-  lpstat -r >/dev/null 2>&1 && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! lpstat -r >/dev/null 2>&1; then
+answers() { lpstat -r >/dev/null 2>&1; }
+if ! wait_for answers; then
   cat "$dir/log/stdout" >&2
   skip "the private cupsd did not start" "$dir/log/error_log"
 fi

@@ -7,26 +7,11 @@
 # Exit code 77 (skipped) when weston, its headless back end or XWayland is
 # missing or does not start here.
 set -u
-skip() {
-  echo "################################################################" >&2
-  echo "SKIPPED: $1, Wayland test not run" >&2
-  [[ -n "${2:-}" && -f "$2" ]] && tail -n 30 "$2" >&2
-  echo "################################################################" >&2
-  exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/private-server.sh"
+skip() { skip_run "$1, Wayland test not run" "${2:-}" tail -n 30; }
 command -v weston >/dev/null 2>&1 || skip "weston is missing"
 command -v Xwayland >/dev/null 2>&1 || skip "Xwayland is missing"
 
-dir=$(mktemp -d)
-pid=
-cleanup() {
-  if [[ -n "$pid" ]]; then
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  fi
-  rm -rf "$dir"
-}
-trap cleanup EXIT
 chmod 0700 "$dir"
 cat >"$dir/weston.ini" <<CONF
 [core]
@@ -41,20 +26,15 @@ weston --backend=headless-backend.so --xwayland --socket="$socket" --width=1024 
   --config="$dir/weston.ini" --log="$dir/weston.log" >"$dir/weston.out" 2>&1 &
 pid=$!
 display=
-for _ in $(seq 100); do
+listening() {
   display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$dir/weston.log" 2>/dev/null | head -n1)
-  [[ -n "$display" ]] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-[[ -n "$display" ]] || skip "weston did not start with XWayland" "$dir/weston.log"
+  [[ -n "$display" ]]
+}
+wait_for listening || skip "weston did not start with XWayland" "$dir/weston.log"
 export WAYLAND_DISPLAY="$socket"
 export XDG_SESSION_TYPE=wayland
 export DISPLAY="$display"
 # The X connection starts XWayland; wait until it answers.
-for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || skip "XWayland did not start" "$dir/weston.log"
+answers() { xdpyinfo >/dev/null 2>&1; }
+wait_for answers || skip "XWayland did not start" "$dir/weston.log"
 "$@"

@@ -53,6 +53,11 @@ import pyatspi
 
 CAPTION = "Словокрут 2.0"
 
+# The steps that lead from the start window to the empty editor, and from there
+# to the box that asks for the editor's password.
+TO_EDITOR = [("wait", CAPTION), ("click", "push button", "создать"), ("wait", CAPTION)]
+TO_PASSWORD = [*TO_EDITOR, ("menu", "Кроссворд", "Открыть..."), ("wait", "открытие кроссворда")]
+
 WINDOWS = [
     {
         "name": "crossword start window",
@@ -76,20 +81,14 @@ WINDOWS = [
     {
         "name": "crossword editor, new",
         "program": "crossword",
-        "steps": [("wait", CAPTION), ("click", "push button", "создать"), ("wait", CAPTION)],
+        "steps": TO_EDITOR,
         "window": CAPTION,
         "min": {"push button": 2 + 34 + 12, "label": 800, "text": 1},
     },
     {
         "name": "crossword editor's password box",
         "program": "crossword",
-        "steps": [
-            ("wait", CAPTION),
-            ("click", "push button", "создать"),
-            ("wait", CAPTION),
-            ("menu", "Кроссворд", "Открыть..."),
-            ("wait", "открытие кроссворда"),
-        ],
+        "steps": TO_PASSWORD,
         "window": "открытие кроссворда",
         "min": {"push button": 2},
     },
@@ -97,11 +96,7 @@ WINDOWS = [
         "name": "crossword editor after the password, on the sample",
         "program": "crossword",
         "steps": [
-            ("wait", CAPTION),
-            ("click", "push button", "создать"),
-            ("wait", CAPTION),
-            ("menu", "Кроссворд", "Открыть..."),
-            ("wait", "открытие кроссворда"),
+            *TO_PASSWORD,
             ("type", "password text", "{ddmm}"),
             ("type", "text", "{file:sample}"),
             ("wait", CAPTION + "  -  {file:sample}"),
@@ -113,9 +108,7 @@ WINDOWS = [
         "name": "crossword About window",
         "program": "crossword",
         "steps": [
-            ("wait", CAPTION),
-            ("click", "push button", "создать"),
-            ("wait", CAPTION),
+            *TO_EDITOR,
             ("menu", "Справка", "О программе"),
             ("wait", CAPTION),
         ],

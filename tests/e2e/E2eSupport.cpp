@@ -251,4 +251,57 @@ unsigned long focusedWindow() {
     return focus;
 }
 
+namespace {
+
+// The children of `w`, bottom to top.
+QList<Window> childWindows(Display* dpy, Window w) {
+    QList<Window> result;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count))
+        return result;
+    result.reserve(static_cast<qsizetype>(count));
+    for (unsigned int i = 0; i < count; ++i)
+        result.append(children[i]);
+    if (children)
+        XFree(children);
+    return result;
+}
+
+// The first viewable titled window at or under `w`, with its place on the screen.
+std::optional<WindowInfo> titledWindowIn(Display* dpy, Window w, int depth) {
+    XWindowAttributes attrs{};
+    if (!XGetWindowAttributes(dpy, w, &attrs) || attrs.map_state != IsViewable)
+        return std::nullopt;
+    if (const QString title = windowTitle(dpy, w); !title.isEmpty()) {
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+        return WindowInfo{w, title, QRect(x, y, attrs.width, attrs.height)};
+    }
+    if (depth >= 3)
+        return std::nullopt;
+    const QList<Window> children = childWindows(dpy, w);
+    std::optional<WindowInfo> found;
+    for (auto child = children.crbegin(); child != children.crend() && !found; ++child)
+        found = titledWindowIn(dpy, *child, depth + 1);
+    return found;
+}
+
+} // namespace
+
+QList<WindowInfo> desktopWindows() {
+    QList<WindowInfo> result;
+    Display* dpy = display();
+    if (!dpy)
+        return result;
+    // Off the screen, such as a window manager's own 1 x 1 window at -100, -100.
+    const QRect screen(0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy)));
+    for (Window child : childWindows(dpy, DefaultRootWindow(dpy)))
+        if (auto w = titledWindowIn(dpy, child, 1); w && w->geometry.intersects(screen))
+            result.append(*w);
+    return result;
+}
+
 } // namespace e2e

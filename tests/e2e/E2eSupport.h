@@ -87,5 +87,8 @@ QImage grabScreen();
 QPoint pointerPosition();
 // The window that has the keyboard focus (keys typed now go there), or 0.
 unsigned long focusedWindow();
+// The programs' windows on the screen, bottom to top, whether a window manager
+// has put each into a frame of its own or not; the place is the window's own.
+QList<WindowInfo> desktopWindows();
 
 } // namespace e2e

@@ -7,13 +7,13 @@
 //
 //   answer_box_bench [keys per length] [lengths...]   (default 200; 1000 10000 30000)
 
+#include "BenchSupport.h"
 #include "DrillFrame.h"
 #include "DrillScreens.h"
 #include "FakeNavigator.h"
 #include "FakePorts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -39,16 +39,7 @@ void sendLetter(QWidget* target, QChar c) {
 // Milliseconds per key over `keys` keys; with `paint` the event loop runs after
 // every key, so the box repaints as it would on a screen.
 double msPerKey(QLineEdit* box, QChar letter, int keys, bool paint) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < keys; ++i) {
-        sendLetter(box, letter);
-        if (paint)
-            QCoreApplication::processEvents();
-    }
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6 / keys;
-    QCoreApplication::processEvents();
-    return ms;
+    return bench::msPerEvent(keys, paint, [&](int) { sendLetter(box, letter); });
 }
 
 } // namespace

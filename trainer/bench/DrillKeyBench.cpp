@@ -9,6 +9,7 @@
 // sound port against a private PulseAudio with a null sink that the benchmark
 // starts itself; without it the silent fake takes them.
 
+#include "BenchSupport.h"
 #include "DrillFrame.h"
 #include "FakeNavigator.h"
 #include "FakePorts.h"
@@ -93,24 +94,9 @@ int main(int argc, char** argv) {
     PrivateSoundServer server;
     std::unique_ptr<QtSound> sound;
     std::atomic<int> soundNotes{0};
-    if (realSound) {
-        std::string error;
-        if (!server.start(error)) {
-            std::fprintf(stderr, "drill_key_bench: no private sound server: %s\n", error.c_str());
-            return 2;
-        }
-        server.useForThisProcess();
-        CuePlayerOptions options;
-        options.note = [&](const std::string& text) {
-            ++soundNotes;
-            std::fprintf(stderr, "sound: %s\n", text.c_str());
-        };
-        sound = std::make_unique<QtSound>(options);
-        sound->startOutput();
-    }
-    SoundPort& soundPort = sound ? static_cast<SoundPort&>(*sound) : fakes.sound;
-    Ports ports{soundPort,     fakes.layout, fakes.pointer, fakes.pump,   fakes.screen,
-                fakes.printer, fakes.clock,  random,        fakes.program};
+    if (realSound && !(sound = bench::startRealSound(server, "drill_key_bench", soundNotes)))
+        return 2;
+    Ports ports = bench::portsWith(fakes, sound.get(), random);
     TrainerState state;
     state.level(LevelId::Ru2).plannedMinutes = 546;
     testing::NullNavigator navigator;

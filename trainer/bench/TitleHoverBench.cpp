@@ -6,12 +6,12 @@
 //
 //   title_hover_bench [moves]      (default 2000)
 
+#include "BenchSupport.h"
 #include "FakeNavigator.h"
 #include "FakePorts.h"
 #include "TitleScreen.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -31,16 +31,7 @@ void moveOver(QWidget* w) {
 }
 
 double msPerMove(int moves, bool paint, const std::function<QWidget*(int)>& target) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < moves; ++i) {
-        moveOver(target(i));
-        if (paint)
-            QCoreApplication::processEvents();
-    }
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6 / moves;
-    QCoreApplication::processEvents();
-    return ms;
+    return bench::msPerEvent(moves, paint, [&](int i) { moveOver(target(i)); });
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using namespace crossword;
 using namespace crossword::testing;
 using namespace Qt::StringLiterals;
@@ -20,14 +18,6 @@ CrosswordDocument sample() {
     const ReadResult read = readCrosswordFile(QString::fromUtf8(CROSSWORD_SAMPLES "/school.crs"));
     EXPECT_TRUE(read.complete());
     return read.document;
-}
-
-std::map<QChar, int> letterCounts(const QString& text) {
-    std::map<QChar, int> counts;
-    for (const QChar c : text)
-        if (c.isLetter())
-            ++counts[c];
-    return counts;
 }
 
 class SheetTest : public ::testing::Test {

@@ -12,7 +12,19 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace crossword::testing {
+
+// How often each letter stands in a text, such as the text read back from a
+// page: the letters a sheet shows, whatever their order.
+inline std::map<QChar, int> letterCounts(const QString& text) {
+    std::map<QChar, int> counts;
+    for (const QChar c : text)
+        if (c.isLetter())
+            ++counts[c];
+    return counts;
+}
 
 inline QString popplerOutput(const QString& tool, const QStringList& args) {
     QProcess process;

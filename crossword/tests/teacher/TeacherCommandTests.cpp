@@ -40,14 +40,6 @@ QString sampleLetters() {
     return letters;
 }
 
-std::map<QChar, int> letterCounts(const QString& text) {
-    std::map<QChar, int> counts;
-    for (const QChar c : text)
-        if (c.isLetter())
-            ++counts[c];
-    return counts;
-}
-
 QStringList actionTexts(QWidget& window) {
     QStringList names;
     for (const QAction* action : window.findChildren<QAction*>())

@@ -21,6 +21,7 @@
 // PulseAudio with a null sink that the soak starts itself; without it the
 // silent recording fake takes them.
 
+#include "BenchSupport.h"
 #include "DrillFrame.h"
 #include "DrillScreens.h"
 #include "FakeNavigator.h"
@@ -315,24 +316,9 @@ int main(int argc, char** argv) {
     PrivateSoundServer server;
     std::unique_ptr<QtSound> sound;
     std::atomic<int> soundNotes{0};
-    if (realSound) {
-        std::string error;
-        if (!server.start(error)) {
-            std::fprintf(stderr, "fingrel_soak: no private sound server: %s\n", error.c_str());
-            return 2;
-        }
-        server.useForThisProcess();
-        CuePlayerOptions options;
-        options.note = [&](const std::string& text) {
-            ++soundNotes;
-            std::fprintf(stderr, "sound: %s\n", text.c_str());
-        };
-        sound = std::make_unique<QtSound>(options);
-        sound->startOutput();
-    }
-    SoundPort& soundPort = sound ? static_cast<SoundPort&>(*sound) : fakes.sound;
-    Ports ports{soundPort,     fakes.layout, fakes.pointer, fakes.pump,   fakes.screen,
-                fakes.printer, fakes.clock,  random,        fakes.program};
+    if (realSound && !(sound = bench::startRealSound(server, "fingrel_soak", soundNotes)))
+        return 2;
+    Ports ports = bench::portsWith(fakes, sound.get(), random);
     TrainerState state;
     state.surname = u"Иванов"_s;
     testing::NullNavigator navigator;

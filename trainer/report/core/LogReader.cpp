@@ -43,45 +43,32 @@ int readDateTimeItem(const QString& line, QDateTime* when) {
     // Every format starts with a digit, which no level line does.
     if (line.isEmpty() || !line.front().isDigit())
         return 0;
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    qsizetype length = 0;
-    if (const auto m = dotted.match(line); m.hasMatch()) {
-        d = m.captured(1).toInt();
-        mo = m.captured(2).toInt();
-        y = fullYear(m.captured(3).toInt(), int(m.capturedLength(3)));
-        h = m.captured(4).toInt();
-        mi = m.captured(5).toInt();
-        s = m.captured(6).toInt();
-        length = m.capturedLength(0);
-    } else if (const auto m = iso.match(line); m.hasMatch()) {
-        y = m.captured(1).toInt();
-        mo = m.captured(2).toInt();
-        d = m.captured(3).toInt();
-        h = m.captured(4).toInt();
-        mi = m.captured(5).toInt();
-        s = m.captured(6).toInt();
-        length = m.capturedLength(0);
-    } else if (const auto m = us.match(line); m.hasMatch()) {
-        mo = m.captured(1).toInt();
-        d = m.captured(2).toInt();
-        y = fullYear(m.captured(3).toInt(), int(m.capturedLength(3)));
-        h = m.captured(4).toInt();
-        mi = m.captured(5).toInt();
-        s = m.captured(6).toInt();
-        if (h < 1 || h > 12)
+    struct Format {
+        const QRegularExpression& pattern;
+        int day, month, year; // the groups of the date's parts; the time's are 4 to 6
+        bool twelveHour;      // AM or PM in group 7
+    };
+    static const Format formats[] = {{dotted, 1, 2, 3, false}, {iso, 3, 2, 1, false}, {us, 2, 1, 3, true}};
+    for (const Format& f : formats) {
+        const auto m = f.pattern.match(line);
+        if (!m.hasMatch())
+            continue;
+        int h = m.captured(4).toInt();
+        if (f.twelveHour) {
+            if (h < 1 || h > 12)
+                return -1;
+            h = h % 12 + (m.captured(7) == u"PM"_s ? 12 : 0);
+        }
+        const QDate date(fullYear(m.captured(f.year).toInt(), int(m.capturedLength(f.year))),
+                         m.captured(f.month).toInt(), m.captured(f.day).toInt());
+        const QTime time(h, m.captured(5).toInt(), m.captured(6).toInt());
+        if (!date.isValid() || !time.isValid())
             return -1;
-        h = h % 12 + (m.captured(7) == u"PM"_s ? 12 : 0);
-        length = m.capturedLength(0);
-    } else {
-        return dateLike.match(line).hasMatch() ? -1 : 0;
+        if (when)
+            *when = QDateTime(date, time, Qt::UTC);
+        return int(m.capturedLength(0));
     }
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, s);
-    if (!date.isValid() || !time.isValid())
-        return -1;
-    if (when)
-        *when = QDateTime(date, time, Qt::UTC);
-    return int(length);
+    return dateLike.match(line).hasMatch() ? -1 : 0;
 }
 
 namespace {

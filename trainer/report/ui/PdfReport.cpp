@@ -111,6 +111,23 @@ QString levelCell(const LevelSummary& l, int level) {
     return text;
 }
 
+// One chart for each of `levels`, two to a row `height` high, a row `rowGap`
+// below the one before; a row that has no room left goes onto a new page.
+template <typename MakeChart>
+void chartsInPairs(PageWriter& w, const std::vector<int>& levels, int height, int rowGap, MakeChart makeChart) {
+    const double mm = w.mm();
+    const int width = (w.width() - int(6 * mm)) / 2;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i % 2 == 0) {
+            if (i > 0)
+                w.y += height + rowGap;
+            w.ensureRoom(height);
+        }
+        const int x = i % 2 == 0 ? 0 : width + int(6 * mm);
+        w.chart(makeChart(levels[i]), QRect(x, w.y, width, height));
+    }
+}
+
 void classPage(PageWriter& w, const ClassTable& table) {
     w.line(u"Журнал класса"_s, 18, true);
     w.line(u"Период: "_s + table.range.text() +
@@ -158,17 +175,8 @@ void classPage(PageWriter& w, const ClassTable& table) {
         w.line(u"Не занимались в этот период: "_s + table.notPractised.join(u", "_s) + u'.', 9);
 
     // The class overview: the spread of speeds on each level.
-    const int chartW = (w.width() - int(6 * mm)) / 2;
-    const int chartH = int(60 * mm);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (i % 2 == 0) {
-            if (i > 0)
-                w.y += chartH + int(3 * mm);
-            w.ensureRoom(chartH);
-        }
-        const int x = i % 2 == 0 ? 0 : chartW + int(6 * mm);
-        w.chart(makeDistributionChart(table, levels[i]), QRect(x, w.y, chartW, chartH));
-    }
+    chartsInPairs(w, levels, int(60 * mm), int(3 * mm),
+                  [&](int level) { return makeDistributionChart(table, level); });
 }
 
 void studentPage(PageWriter& w, const Student& s, const ClassTable& table) {
@@ -192,17 +200,8 @@ void studentPage(PageWriter& w, const Student& s, const ClassTable& table) {
     for (int i = 0; i < kLevels; ++i)
         if ((table.level < 0 || i == table.level) && s.levels[std::size_t(i)].worked())
             levels.push_back(i);
-    const int chartW = (w.width() - int(6 * mm)) / 2;
     const int chartH = int(62 * mm);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (i % 2 == 0) {
-            if (i > 0)
-                w.y += chartH + int(2 * mm);
-            w.ensureRoom(chartH);
-        }
-        const int x = i % 2 == 0 ? 0 : chartW + int(6 * mm);
-        w.chart(makeProgressChart(s, levels[i]), QRect(x, w.y, chartW, chartH));
-    }
+    chartsInPairs(w, levels, chartH, int(2 * mm), [&](int level) { return makeProgressChart(s, level); });
     if (!levels.empty())
         w.y += chartH + int(3 * mm);
 

@@ -36,6 +36,24 @@ using namespace Qt::StringLiterals;
 
 namespace fingrel::report {
 
+namespace {
+
+// A scrolling column for charts, in `parent`: the area and the column each
+// have a name of their own for a screen reader.
+QScrollArea* chartColumn(QWidget* parent, const QString& areaName, const QString& columnName,
+                         QVBoxLayout*& column) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setAccessibleName(areaName);
+    scroll->setWidgetResizable(true);
+    auto* charts = new QWidget(scroll);
+    charts->setAccessibleName(columnName);
+    column = new QVBoxLayout(charts);
+    scroll->setWidget(charts);
+    return scroll;
+}
+
+} // namespace
+
 ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate::currentDate()) {
     setWindowTitle(u"Журнал класса"_s);
     setAccessibleName(u"Журнал класса"_s);
@@ -212,13 +230,7 @@ QWidget* ReportWindow::buildStudentPage() {
     layout->addLayout(top);
 
     auto* split = new QSplitter(Qt::Vertical, page);
-    auto* scroll = new QScrollArea(split);
-    scroll->setAccessibleName(u"Графики ученика"_s);
-    scroll->setWidgetResizable(true);
-    auto* charts = new QWidget(scroll);
-    charts->setAccessibleName(u"Графики скорости и ошибок"_s);
-    studentCharts_ = new QVBoxLayout(charts);
-    scroll->setWidget(charts);
+    QScrollArea* scroll = chartColumn(split, u"Графики ученика"_s, u"Графики скорости и ошибок"_s, studentCharts_);
     sessions_ = new QTableWidget(split);
     sessions_->setObjectName(u"sessions"_s);
     sessions_->setAccessibleName(u"Занятия ученика"_s);
@@ -240,13 +252,8 @@ QWidget* ReportWindow::buildOverviewPage() {
     auto* page = new QWidget(this);
     page->setAccessibleName(u"Обзор класса"_s);
     auto* layout = new QHBoxLayout(page);
-    auto* scroll = new QScrollArea(page);
-    scroll->setAccessibleName(u"Распределение скорости по уровням"_s);
-    scroll->setWidgetResizable(true);
-    auto* charts = new QWidget(scroll);
-    charts->setAccessibleName(u"Графики распределения скорости"_s);
-    overviewCharts_ = new QVBoxLayout(charts);
-    scroll->setWidget(charts);
+    QScrollArea* scroll =
+        chartColumn(page, u"Распределение скорости по уровням"_s, u"Графики распределения скорости"_s, overviewCharts_);
     auto* side = new QVBoxLayout;
     auto* caption = new QLabel(u"&Не занимались в этот период:"_s, page);
     caption->setAccessibleName(u"Не занимались в этот период"_s);

@@ -88,18 +88,30 @@ private:
     std::function<void()> action_;
 };
 
+// A sound server address that leads nowhere, and the player's notes collected.
+class PortsWithoutAudio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(nowhere.isValid());
+        qputenv("PULSE_SERVER", "unix:" + nowhere.filePath(u"no-server"_s).toLocal8Bit());
+    }
+    CuePlayerOptions quietOptions() {
+        CuePlayerOptions options;
+        options.note = notes.sink();
+        return options;
+    }
+
+    QTemporaryDir nowhere;
+    Notes notes;
+};
+
 } // namespace
 
-TEST(PortsWithoutAudio, ANewerCueTakesOverAndNoServerMeansOneNote) {
+TEST_F(PortsWithoutAudio, ANewerCueTakesOverAndNoServerMeansOneNote) {
     // No sound server answers here (the address leads nowhere): the cues play
     // silently, which sound was asked for last is still tracked, a cue without
     // a sound leaves it alone, and the missing server is noted once.
-    QTemporaryDir nowhere;
-    ASSERT_TRUE(nowhere.isValid());
-    qputenv("PULSE_SERVER", "unix:" + nowhere.filePath(u"no-server"_s).toLocal8Bit());
-    Notes notes;
-    CuePlayerOptions options;
-    options.note = notes.sink();
+    CuePlayerOptions options = quietOptions();
     options.retryInterval = std::chrono::milliseconds(0); // every cue tries again
     QtSound sound(options);
     EXPECT_TRUE(sound.currentSource().isEmpty());
@@ -123,13 +135,8 @@ TEST(PortsWithoutAudio, ANewerCueTakesOverAndNoServerMeansOneNote) {
     EXPECT_NE(taken[0].find("no sound server"), std::string::npos) << taken[0];
 }
 
-TEST(PortsWithoutAudio, TheSoundLibraryIsLoadedOnlyWhenTheOutputStarts) {
-    QTemporaryDir nowhere;
-    ASSERT_TRUE(nowhere.isValid());
-    qputenv("PULSE_SERVER", "unix:" + nowhere.filePath(u"no-server"_s).toLocal8Bit());
-    Notes notes;
-    CuePlayerOptions options;
-    options.note = notes.sink();
+TEST_F(PortsWithoutAudio, TheSoundLibraryIsLoadedOnlyWhenTheOutputStarts) {
+    CuePlayerOptions options = quietOptions();
     QtSound sound(options);
     sound.playCue(u"J0074827"_s);
     sound.playCue(u"error"_s);
@@ -139,13 +146,8 @@ TEST(PortsWithoutAudio, TheSoundLibraryIsLoadedOnlyWhenTheOutputStarts) {
     EXPECT_TRUE(mapped(kPulseSimpleLibrary));
 }
 
-TEST(PortsWithoutAudio, TheOutputStartsAfterTheFirstPaint) {
-    QTemporaryDir nowhere;
-    ASSERT_TRUE(nowhere.isValid());
-    qputenv("PULSE_SERVER", "unix:" + nowhere.filePath(u"no-server"_s).toLocal8Bit());
-    Notes notes;
-    CuePlayerOptions options;
-    options.note = notes.sink();
+TEST_F(PortsWithoutAudio, TheOutputStartsAfterTheFirstPaint) {
+    CuePlayerOptions options = quietOptions();
     QtSound sound(options);
     sound.startOutputAfterFirstPaint();
     QCoreApplication::processEvents();
