@@ -5,9 +5,13 @@
 #   - no library of the programs or of the Qt plugins they load is missing;
 #   - the font faces the windows ask for are there;
 #   - crossword-password stores a hash (libsodium and the settings file work);
-#   - the crossword's help lookup finds the installed HTML page;
-#   - both programs start offscreen, and on an X server from the Exec line of
-#     their desktop entries, and show a window.
+#   - the trainer links neither Qt Multimedia, Qt Network nor PulseAudio, and
+#     libpulse-simple.so.0, which it opens at run time, is there;
+#   - Qt's Russian translations are there;
+#   - the crossword's help lookup finds the installed students' and teacher's
+#     HTML pages;
+#   - the three programs start offscreen, and on an X server from the Exec line
+#     of their desktop entries, and show a window.
 # Needs root, debootstrap and a reachable Debian mirror; takes a few minutes.
 #
 # Usage: scripts/check-deb.sh [file.deb]      (default: the .deb in build-deb/)
@@ -131,10 +135,15 @@ for f in /usr/share/crossword/samples/school.crs /usr/share/icons/hicolor/256x25
          /usr/share/doc/fingrel-crossword/examples/fingrel.conf; do
   if [ -s "$f" ]; then pass "$f"; else fail "$f missing"; fi
 done
-# The crossword looks for help/crossword.html beside itself, then for
-# ../share/crossword/help/crossword.html from its own folder.
-help="$(dirname "$(command -v crossword)")/../share/crossword/help/crossword.html"
-if [ -s "$help" ]; then pass "help page found from the program's folder: $(realpath "$help")"; else fail "no help at $help"; fi
+# The crossword looks for help/<page> beside itself, then for
+# ../share/crossword/help/<page> from its own folder: the students' page and
+# the teacher's.
+for page in crossword.html crossword-teacher.html; do
+  help="$(dirname "$(command -v crossword)")/../share/crossword/help/$page"
+  if [ -s "$help" ]; then pass "help page found from the program's folder: $(realpath "$help")"; else fail "no help at $help"; fi
+done
+# Qt's own dialogs and buttons are translated from Qt's translations folder.
+if ls /usr/share/qt6/translations/qtbase_ru.qm >/dev/null 2>&1; then pass "Qt's Russian texts: /usr/share/qt6/translations/qtbase_ru.qm"; else fail "qtbase_ru.qm absent"; fi
 
 echo "check-deb: crossword-password"
 export HOME=/root/home XDG_RUNTIME_DIR=/root/run
