@@ -205,8 +205,10 @@ for program in fingrel crossword fingrel-report; do
   starts "$program from $entry (Exec=$command)" "$program" sh -c "exec $command"
 done
 
-# "Справка -> Содержание..." of the editor hands the installed help page to
-# the desktop; a stand-in for xdg-open records what it was given. There is no
+# "Справка -> Содержание..." of the editor asks for the editor's password and
+# hands the installed teacher's help page to the desktop when it is given (the
+# one crossword-password stored above), the students' page when the question
+# is cancelled; a stand-in for xdg-open records what it was given. There is no
 # window manager, so the windows sit where the program puts them: the start
 # window (252 pixels wide) centred, its "создать" 123, 128 pixels into it; the
 # editor 1016 pixels wide, "Справка" the third title of its menu bar.
@@ -233,16 +235,34 @@ if start=$(wait_window 252); then
   xdotool mousemove $(($1 + 123)) $(($2 + 128)) click 1
   if editor=$(wait_window 1016); then
     set -- $editor
-    xdotool mousemove $(($1 + 181)) $(($2 + 9)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    for i in $(seq 1 50); do [ -s /root/opened ] && break; sleep 0.2; done
-    opened=$(cat /root/opened 2>/dev/null)
-    if [ "$opened" = "file:///usr/share/crossword/help/crossword.html" ]; then
-      pass "«Справка → Содержание...» opens $opened"
-    else
-      fail "«Справка → Содержание...» handed over '$opened'"
-    fi
+    # $1: what is answered to the password question; $2: the page expected.
+    help_opens() {
+      rm -f /root/opened
+      xdotool mousemove $((editor_x + 181)) $((editor_y + 9)) click 1
+      sleep 0.5
+      xdotool key Down Return
+      asked=no
+      for i in $(seq 1 50); do
+        [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "справка для учителя" ] && { asked=yes; break; }
+        sleep 0.2
+      done
+      if [ "$asked" = no ]; then fail "«Справка → Содержание...» did not ask for the password"; return; fi
+      if [ -n "$1" ]; then
+        how="with the password"; xdotool type --delay 50 "$1"; xdotool key Return
+      else
+        how="with the password cancelled"; xdotool key Escape
+      fi
+      for i in $(seq 1 50); do [ -s /root/opened ] && break; sleep 0.2; done
+      opened=$(cat /root/opened 2>/dev/null)
+      if [ "$opened" = "file://$2" ]; then
+        pass "«Справка → Содержание...» $how opens $opened"
+      else
+        fail "«Справка → Содержание...» $how handed over '$opened'"
+      fi
+    }
+    editor_x=$1 editor_y=$2
+    help_opens klass7b /usr/share/crossword/help/crossword-teacher.html
+    help_opens "" /usr/share/crossword/help/crossword.html
   else
     fail "the editor did not open from «создать»"
   fi

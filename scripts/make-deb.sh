@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the optimised programs and the Debian package of both.
+# Builds the optimised programs and the Debian package of all three.
 # Usage: scripts/make-deb.sh [build folder]   (default: build-deb)
 #   JOBS=<n>  parallel compile jobs (default: the number of processors)
 # Prints the path of the .deb on the last line.
