@@ -5,9 +5,13 @@
 #   - no library of the programs or of the Qt plugins they load is missing;
 #   - the font faces the windows ask for are there;
 #   - crossword-password stores a hash (libsodium and the settings file work);
-#   - the crossword's help lookup finds the installed HTML page;
-#   - both programs start offscreen, and on an X server from the Exec line of
-#     their desktop entries, and show a window.
+#   - the trainer links neither Qt Multimedia, Qt Network nor PulseAudio, and
+#     libpulse-simple.so.0, which it opens at run time, is there;
+#   - Qt's Russian translations are there;
+#   - the crossword's help lookup finds the installed students' and teacher's
+#     HTML pages;
+#   - the three programs start offscreen, and on an X server from the Exec line
+#     of their desktop entries, and show a window.
 # Needs root, debootstrap and a reachable Debian mirror; takes a few minutes.
 #
 # Usage: scripts/check-deb.sh [file.deb]      (default: the .deb in build-deb/)
@@ -131,10 +135,15 @@ for f in /usr/share/crossword/samples/school.crs /usr/share/icons/hicolor/256x25
          /usr/share/doc/fingrel-crossword/examples/fingrel.conf; do
   if [ -s "$f" ]; then pass "$f"; else fail "$f missing"; fi
 done
-# The crossword looks for help/crossword.html beside itself, then for
-# ../share/crossword/help/crossword.html from its own folder.
-help="$(dirname "$(command -v crossword)")/../share/crossword/help/crossword.html"
-if [ -s "$help" ]; then pass "help page found from the program's folder: $(realpath "$help")"; else fail "no help at $help"; fi
+# The crossword looks for help/<page> beside itself, then for
+# ../share/crossword/help/<page> from its own folder: the students' page and
+# the teacher's.
+for page in crossword.html crossword-teacher.html; do
+  help="$(dirname "$(command -v crossword)")/../share/crossword/help/$page"
+  if [ -s "$help" ]; then pass "help page found from the program's folder: $(realpath "$help")"; else fail "no help at $help"; fi
+done
+# Qt's own dialogs and buttons are translated from Qt's translations folder.
+if ls /usr/share/qt6/translations/qtbase_ru.qm >/dev/null 2>&1; then pass "Qt's Russian texts: /usr/share/qt6/translations/qtbase_ru.qm"; else fail "qtbase_ru.qm absent"; fi
 
 echo "check-deb: crossword-password"
 export HOME=/root/home XDG_RUNTIME_DIR=/root/run
@@ -196,8 +205,10 @@ for program in fingrel crossword fingrel-report; do
   starts "$program from $entry (Exec=$command)" "$program" sh -c "exec $command"
 done
 
-# "Справка -> Содержание..." of the editor hands the installed help page to
-# the desktop; a stand-in for xdg-open records what it was given. There is no
+# "Справка -> Содержание..." of the editor asks for the editor's password and
+# hands the installed teacher's help page to the desktop when it is given (the
+# one crossword-password stored above), the students' page when the question
+# is cancelled; a stand-in for xdg-open records what it was given. There is no
 # window manager, so the windows sit where the program puts them: the start
 # window (252 pixels wide) centred, its "создать" 123, 128 pixels into it; the
 # editor 1016 pixels wide, "Справка" the third title of its menu bar.
@@ -224,16 +235,34 @@ if start=$(wait_window 252); then
   xdotool mousemove $(($1 + 123)) $(($2 + 128)) click 1
   if editor=$(wait_window 1016); then
     set -- $editor
-    xdotool mousemove $(($1 + 181)) $(($2 + 9)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    for i in $(seq 1 50); do [ -s /root/opened ] && break; sleep 0.2; done
-    opened=$(cat /root/opened 2>/dev/null)
-    if [ "$opened" = "file:///usr/share/crossword/help/crossword.html" ]; then
-      pass "«Справка → Содержание...» opens $opened"
-    else
-      fail "«Справка → Содержание...» handed over '$opened'"
-    fi
+    # $1: what is answered to the password question; $2: the page expected.
+    help_opens() {
+      rm -f /root/opened
+      xdotool mousemove $((editor_x + 181)) $((editor_y + 9)) click 1
+      sleep 0.5
+      xdotool key Down Return
+      asked=no
+      for i in $(seq 1 50); do
+        [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "справка для учителя" ] && { asked=yes; break; }
+        sleep 0.2
+      done
+      if [ "$asked" = no ]; then fail "«Справка → Содержание...» did not ask for the password"; return; fi
+      if [ -n "$1" ]; then
+        how="with the password"; xdotool type --delay 50 "$1"; xdotool key Return
+      else
+        how="with the password cancelled"; xdotool key Escape
+      fi
+      for i in $(seq 1 50); do [ -s /root/opened ] && break; sleep 0.2; done
+      opened=$(cat /root/opened 2>/dev/null)
+      if [ "$opened" = "file://$2" ]; then
+        pass "«Справка → Содержание...» $how opens $opened"
+      else
+        fail "«Справка → Содержание...» $how handed over '$opened'"
+      fi
+    }
+    editor_x=$1 editor_y=$2
+    help_opens klass7b /usr/share/crossword/help/crossword-teacher.html
+    help_opens "" /usr/share/crossword/help/crossword.html
   else
     fail "the editor did not open from «создать»"
   fi
