@@ -115,10 +115,12 @@ QString plainText(const QString& html) {
     return out;
 }
 
+// A number goes out as a JSON number when a reader takes it back as one;
+// longer numbers and anything else stay text.
 QJsonValue numberValue(const QString& number) {
     bool ok = false;
     const int value = number.toInt(&ok);
-    if (ok && value > 0 && QString::number(value) == number)
+    if (ok && value > 0 && value <= kMaxNumberValue && QString::number(value) == number)
         return value;
     return number;
 }
@@ -251,14 +253,17 @@ QJsonArray requireRows(const QJsonObject& root, const QString& key, int width, i
     return rows;
 }
 
+QString onOneLine(QString text) {
+    static const QRegularExpression lineEnds(u"\\s*[\\r\\n]+\\s*"_s);
+    text.replace(lineEnds, u" "_s);
+    return text.trimmed();
+}
+
 // A clue's text on one line.
 QString clueLineText(const QJsonValue& value) {
     if (!value.isString())
         throw Refusal(u"Вопрос в файле ipuz записан непонятно."_s);
-    QString text = plainText(value.toString());
-    static const QRegularExpression lineEnds(u"\\s*[\\r\\n]+\\s*"_s);
-    text.replace(lineEnds, u" "_s);
-    return text.trimmed();
+    return onOneLine(plainText(value.toString()));
 }
 
 QString clueNumber(const QJsonValue& value) {
@@ -268,8 +273,8 @@ QString clueNumber(const QJsonValue& value) {
             throw Refusal(u"Номер вопроса %1 в файле ipuz не подходит для кроссворда."_s.arg(number));
         return QString::number(static_cast<int>(number));
     }
-    if (value.isString())
-        return value.toString().trimmed();
+    if (value.isString()) // the number starts the clue's line, so it cannot break it
+        return onOneLine(value.toString());
     if (value.isArray()) { // a clue over several numbered words
         QStringList parts;
         for (const QJsonValue& part : value.toArray())

@@ -181,6 +181,45 @@ INSTANTIATE_TEST_SUITE_P(Crosswords, RoundTrip,
                              },
                              smallCrossword));
 
+// What the importer takes, the exporter writes so that the importer takes it
+// again, unchanged.
+struct ReimportCase {
+    const char* name;
+    const char* ipuz;
+    const char16_t* lastQuestion; // the imported question text's last line
+};
+
+class ImportExportImport : public ::testing::TestWithParam<ReimportCase> {};
+
+TEST_P(ImportExportImport, GivesTheSameCrossword) {
+    const IpuzImport imported = importIpuz(GetParam().ipuz);
+    ASSERT_TRUE(imported.ok()) << imported.error.toStdString();
+    const QStringList lines = imported.document.questionText.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QString::fromUtf16(GetParam().lastQuestion));
+    const IpuzExport exported = exportIpuz(imported.document);
+    ASSERT_TRUE(exported.ok()) << exported.error.toStdString();
+    const IpuzImport again = importIpuz(exported.bytes);
+    ASSERT_TRUE(again.ok()) << again.error.toStdString() << "\n" << exported.bytes.toStdString();
+    EXPECT_EQ(again.document, imported.document);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ImportExportImport,
+    ::testing::Values(
+        ReimportCase{"CellNumberLongerThanAJsonNumberMayBe",
+                     R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+                         "dimensions": {"width": 3, "height": 1}, "puzzle": [["180302", 0, 0]],
+                         "solution": [["к", "о", "т"]], "clues": {"Across": [["180302", "Мурлычет"]]}})",
+                     u"180302. Мурлычет"},
+        ReimportCase{"ClueNumberWithALineBreak",
+                     R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+                         "dimensions": {"width": 3, "height": 1}, "puzzle": [[1, 0, 0]],
+                         "solution": [["к", "о", "т"]],
+                         "clues": {"Across": [["1\r\n", "Мурлычет"], ["1\r\n3", "Лишний"]]}})",
+                     u"1 3. Лишний"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(OpenCrossword, TellsIpuzByContentUnderAnyName) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"really-ipuz.crs"_s);
