@@ -38,14 +38,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # the font faces the windows are drawn with (Liberation for the classic faces,
 # Z003 for the chancery one, DejaVu as fallback), the PulseAudio client
 # library, whose simple API the trainer opens with dlopen for its cues once
-# its first window is painted, and Qt's own Russian texts for its dialogs and
+# its first window is painted, the CUPS library, which the trainer opens with
+# dlopen when it prints, and Qt's own Russian texts for its dialogs and
 # buttons.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, libpulse0, qt6-translations-l10n")
+  "fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, libpulse0, libcups2, qt6-translations-l10n")
 # Sound needs a PulseAudio-compatible server; a desktop brings one. Printing
-# goes through CUPS (libcups2, found by dpkg-shlibdeps); without a printer that
-# takes the job the trainer writes its page as a PDF file.
+# goes through CUPS; without a printer that takes the job the trainer writes
+# its page as a PDF file.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 # CPack puts the summary above this as the first line.

@@ -8,6 +8,9 @@
 
 namespace fingrel {
 
+// Opened the first time a page goes to the print system, not at start-up.
+inline constexpr const char* kCupsLibrary = "libcups.so.2";
+
 struct CupsSubmission {
     bool accepted = false;
     QString queue;  // the queue asked; empty when there is none

@@ -1,9 +1,9 @@
 #include "PulseOutput.h"
 
+#include "LateLibrary.h"
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
-
-#include <dlfcn.h>
 
 namespace fingrel {
 
@@ -23,25 +23,15 @@ const PulseApi* openApi(std::string& error) {
     static PulseApi api;
     static std::string failure;
     static const bool loaded = [] {
-        void* library = dlopen(kPulseSimpleLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* why = dlerror();
-            failure = why ? why : "cannot open " + std::string(kPulseSimpleLibrary);
-            return false;
-        }
-        auto take = [library](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(library, name));
-            return fn != nullptr;
-        };
-        // pa_strerror lives in libpulse, which the simple library brings in;
-        // dlsym on the handle searches its dependencies too.
-        if (!take(api.simpleNew, "pa_simple_new") || !take(api.simpleFree, "pa_simple_free") ||
-            !take(api.simpleWrite, "pa_simple_write") || !take(api.simpleFlush, "pa_simple_flush") ||
-            !take(api.strError, "pa_strerror")) {
-            failure = std::string(kPulseSimpleLibrary) + " lacks a function of the simple API";
-            return false;
-        }
-        return true;
+        LateLibrary library = LateLibrary::open(kPulseSimpleLibrary);
+        // pa_strerror lives in libpulse, which the simple library brings in.
+        const bool complete = library.take(api.simpleNew, "pa_simple_new") &&
+                              library.take(api.simpleFree, "pa_simple_free") &&
+                              library.take(api.simpleWrite, "pa_simple_write") &&
+                              library.take(api.simpleFlush, "pa_simple_flush") &&
+                              library.take(api.strError, "pa_strerror");
+        failure = library.error;
+        return complete;
     }();
     if (!loaded) {
         error = failure;

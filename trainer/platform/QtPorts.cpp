@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -144,13 +144,13 @@ QString fallbackPrintoutPath(const QDateTime& when) {
 
 namespace {
 
-bool paintPage(QPrinter& printer, const QStringList& lines) {
+bool paintPage(QPdfWriter& page, const QStringList& lines) {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&page))
         return false;
     QFont font(u"Arial"_s, 12);
     painter.setFont(font);
-    const QFontMetrics metrics(font, &printer);
+    const QFontMetrics metrics(font, &page);
     const int step = metrics.lineSpacing();
     int y = metrics.ascent();
     for (const QString& line : lines) {
@@ -160,8 +160,8 @@ bool paintPage(QPrinter& printer, const QStringList& lines) {
     return painter.end();
 }
 
-void setUpPage(QPrinter& printer, int paperCode) {
-    printer.setPageSize(paperCode == PrinterPort::kPaperA5 ? QPageSize(QPageSize::A5) : QPageSize(QPageSize::A4));
+void setUpPage(QPdfWriter& page, int paperCode) {
+    page.setPageSize(paperCode == PrinterPort::kPaperA5 ? QPageSize(QPageSize::A5) : QPageSize(QPageSize::A4));
 }
 
 } // namespace
@@ -170,9 +170,10 @@ namespace {
 
 bool writePdf(const QString& path, const QStringList& lines, int paperCode) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
+    // 1200 dpi and 10 pt margins: the page as a printer driver would lay it out.
+    QPdfWriter pdf(path);
+    pdf.setResolution(1200);
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
     setUpPage(pdf, paperCode);
     return paintPage(pdf, lines) && QFileInfo(path).size() > 0;
 }
