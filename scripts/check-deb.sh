@@ -5,8 +5,9 @@
 #   - no library of the programs or of the Qt plugins they load is missing;
 #   - the font faces the windows ask for are there;
 #   - crossword-password stores a hash (libsodium and the settings file work);
-#   - the trainer links neither Qt Multimedia, Qt Network nor PulseAudio, and
-#     libpulse-simple.so.0, which it opens at run time, is there;
+#   - the trainer links neither Qt Multimedia, Qt Network, PulseAudio nor
+#     CUPS, and libpulse-simple.so.0 and libcups.so.2, which it opens at run
+#     time, are there;
 #   - Qt's Russian translations are there;
 #   - the crossword's help lookup finds the installed students' and teacher's
 #     HTML pages;
@@ -107,7 +108,7 @@ fail() { echo "  FAIL  $*"; failures=$((failures + 1)); }
 echo "check-deb: libraries"
 plugins=$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so /usr/lib/*/qt6/plugins/platforms/libqoffscreen.so \
   /usr/lib/*/qt6/plugins/printsupport/*.so /usr/lib/*/qt6/plugins/xcbglintegrations/*.so \
-  /usr/lib/*/libpulse-simple.so.0 2>/dev/null)
+  /usr/lib/*/libpulse-simple.so.0 /usr/lib/*/libcups.so.2 2>/dev/null)
 for f in /usr/bin/fingrel /usr/bin/crossword /usr/bin/crossword-password /usr/bin/fingrel-report $plugins; do
   missing=$(ldd "$f" 2>&1 | grep 'not found' | tr -s ' \t' ' ')
   if [ -z "$missing" ]; then pass "$f"; else fail "$f:$missing"; fi
@@ -115,12 +116,16 @@ done
 for p in platforms/libqxcb.so printsupport/libcupsprintersupport.so; do
   if ls /usr/lib/*/qt6/plugins/$p >/dev/null 2>&1; then pass "plugin $p present"; else fail "plugin $p absent"; fi
 done
-# The trainer opens the PulseAudio simple API with dlopen for its cues.
-if ls /usr/lib/*/libpulse-simple.so.0 >/dev/null 2>&1; then pass "libpulse-simple.so.0 present"; else fail "libpulse-simple.so.0 absent"; fi
-if ldd /usr/bin/fingrel | grep -E -q 'libQt6(Multimedia|Network)|libpulse'; then
-  fail "fingrel links the media stack: $(ldd /usr/bin/fingrel | grep -E 'libQt6(Multimedia|Network)|libpulse' | tr -s ' \t' ' ')"
+# The trainer opens the PulseAudio simple API with dlopen for its cues, and
+# CUPS when it prints.
+for lib in libpulse-simple.so.0 libcups.so.2; do
+  if ls /usr/lib/*/$lib >/dev/null 2>&1; then pass "$lib present"; else fail "$lib absent"; fi
+done
+late='libQt6(Multimedia|Network|PrintSupport)|libpulse|libcups'
+if ldd /usr/bin/fingrel | grep -E -q "$late"; then
+  fail "fingrel links at start what it opens later: $(ldd /usr/bin/fingrel | grep -E "$late" | tr -s ' \t' ' ')"
 else
-  pass "fingrel links neither Qt Multimedia, Qt Network nor PulseAudio"
+  pass "fingrel links neither Qt Multimedia, Qt Network, Qt Print Support, PulseAudio nor CUPS"
 fi
 
 echo "check-deb: fonts"

@@ -253,6 +253,7 @@ QJsonArray requireRows(const QJsonObject& root, const QString& key, int width, i
     return rows;
 }
 
+// Each line break, with the spaces around it, becomes one space.
 QString onOneLine(QString text) {
     static const QRegularExpression lineEnds(u"\\s*[\\r\\n]+\\s*"_s);
     text.replace(lineEnds, u" "_s);
