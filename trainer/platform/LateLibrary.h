@@ -12,12 +12,14 @@
 namespace fingrel {
 
 struct LateLibrary {
+    const char* name = "";
     void* handle = nullptr;
     std::string error; // why it could not be opened, or which function it lacks
 
     // Opens `name`, or says why it could not.
     static LateLibrary open(const char* name) {
         LateLibrary library;
+        library.name = name;
         library.handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
         if (!library.handle) {
             const char* why = dlerror();
@@ -33,7 +35,7 @@ struct LateLibrary {
         static_assert(std::is_pointer_v<Fn>);
         fn = handle ? reinterpret_cast<Fn>(dlsym(handle, symbol)) : nullptr;
         if (!fn && error.empty())
-            error = std::string("the library lacks ") + symbol;
+            error = std::string(name) + " lacks " + symbol;
         return fn != nullptr;
     }
 };
