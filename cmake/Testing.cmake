@@ -40,3 +40,16 @@ function(project_add_display_test)
     SKIP_RETURN_CODE 77 LABELS display TIMEOUT 300
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endfunction()
+
+# project_add_as_user_test(NAME <test> TARGET <gtest target> FILTER <gtest filter>)
+# The cases of a GoogleTest executable that need an ordinary user (root reads
+# a file without read permission), run again as nobody when the tests run as
+# root, where the ordinary run skips them; skipped when not root.
+function(project_add_as_user_test)
+  cmake_parse_arguments(T "" "NAME;TARGET;FILTER" "" ${ARGN})
+  add_test(NAME ${T_NAME}
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/as-ordinary-user.sh $<TARGET_FILE:${T_TARGET}>
+            --gtest_filter=${T_FILTER})
+  set_tests_properties(${T_NAME} PROPERTIES
+    SKIP_RETURN_CODE 77 LABELS unit TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

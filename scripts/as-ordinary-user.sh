@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs a GoogleTest program as the ordinary user nobody, for the cases that
+# root cannot meet: root reads a file whatever its permissions say. Where the
+# tests do not run as root, those cases run with the others: skipped here.
+#   scripts/as-ordinary-user.sh <gtest program> [gtest arguments...]
+# Fails when a selected case was skipped or none ran.
+set -euo pipefail
+if ((EUID != 0)); then
+  echo "as-ordinary-user: not root, so these cases run with the other tests" >&2
+  exit 77
+fi
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+chown nobody:nogroup "$home"
+chmod 700 "$home"
+set +e
+output=$(setpriv --reuid=nobody --regid=nogroup --clear-groups \
+  env HOME="$home" TMPDIR="$home" XDG_RUNTIME_DIR="$home" XDG_CONFIG_HOME="$home/.config" \
+  XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" "$@" 2>&1)
+status=$?
+set -e
+printf '%s\n' "$output"
+((status == 0)) || exit "$status"
+if grep -q '^\[  SKIPPED \]' <<<"$output"; then
+  echo "as-ordinary-user: FAIL: a case was skipped although it ran as nobody" >&2
+  exit 1
+fi
+if ! grep -Eq '^\[  PASSED  \] [1-9][0-9]* tests?\.' <<<"$output"; then
+  echo "as-ordinary-user: FAIL: no case ran" >&2
+  exit 1
+fi
