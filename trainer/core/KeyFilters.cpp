@@ -167,22 +167,22 @@ FilterResult kept(std::uint8_t c) {
     return r;
 }
 
-FilterResult mapToRussian(std::uint8_t c, TrainerState& state) {
+// The character through the layout mapping, and the layout to switch to.
+FilterResult mapThrough(std::uint8_t c, TrainerState& state, void (*map)(TrainerState&), std::uint32_t layout) {
     state.mappedChar = c;
-    MapLatinToRussian(state);
+    map(state);
     FilterResult r;
     r.charCode = static_cast<std::uint8_t>(state.mappedChar);
-    r.layout = kLayoutRussian;
+    r.layout = layout;
     return r;
 }
 
+FilterResult mapToRussian(std::uint8_t c, TrainerState& state) {
+    return mapThrough(c, state, MapLatinToRussian, kLayoutRussian);
+}
+
 FilterResult mapToEnglish(std::uint8_t c, TrainerState& state) {
-    state.mappedChar = c;
-    MapRussianToLatin(state);
-    FilterResult r;
-    r.charCode = static_cast<std::uint8_t>(state.mappedChar);
-    r.layout = kLayoutEnglishUS;
-    return r;
+    return mapThrough(c, state, MapRussianToLatin, kLayoutEnglishUS);
 }
 
 FilterResult filterTitle(std::uint8_t c, Int16 key, TrainerState& state) {
