@@ -99,12 +99,19 @@ protected:
         ASSERT_TRUE(program.start());
         title = program.waitForWindow(u"Пальчатка"_s);
         ASSERT_TRUE(title) << program.output().toStdString();
+        ASSERT_TRUE(showing(u"Пальчатка"_s)) << "the title screen never took the keyboard focus";
     }
 
     QString logPath() const { return sandbox.dataHome() + u"/fingrel/Трен.txt"_s; }
 
+    // The window is on top and keys typed now reach it: a window takes the
+    // keyboard focus a moment after it is mapped, and keys sent before that
+    // go to the window that had it.
     bool showing(const QString& window) {
-        return waitUntil([&] { return program.topWindowTitle() == window; });
+        if (!waitUntil([&] { return program.topWindowTitle() == window; }))
+            return false;
+        const std::optional<WindowInfo> shown = program.waitForWindow(window);
+        return shown && waitUntil([&] { return focusedWindow() == shown->id; });
     }
 
     // Surname typed on the physical keys of "Ivanov" (the box has the focus at
