@@ -1,6 +1,6 @@
-#include "CrosswordProgram.h"
-#include "QtTranslations.h"
-#include "RealPorts.h"
+#include "forms/CrosswordProgram.h"
+#include "platform/QtTranslations.h"
+#include "platform/RealPorts.h"
 
 #include <QApplication>
 #include <QDir>

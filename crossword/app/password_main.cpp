@@ -2,7 +2,7 @@
 // what is typed and stores only its salted hash in the program's settings
 // ("--system": for every account of the computer).
 
-#include "PasswordCommand.h"
+#include "platform/PasswordCommand.h"
 
 #include <QCoreApplication>
 

@@ -18,10 +18,10 @@
 // limit allows, one cell with a letter of almost a MiB, a MiB of question
 // lines, and one question line of almost a MiB without a space.
 
-#include "CrosswordProgram.h"
-#include "CellLabel.h"
-#include "CrosswordFile.h"
-#include "FakePorts.h"
+#include "forms/CrosswordProgram.h"
+#include "grid/CellLabel.h"
+#include "model/CrosswordFile.h"
+#include "platform/fakes/FakePorts.h"
 
 #include <QApplication>
 #include <QDir>

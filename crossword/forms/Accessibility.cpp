@@ -1,8 +1,8 @@
-#include "Accessibility.h"
+#include "forms/Accessibility.h"
 
-#include "AccessibleTexts.h"
-#include "Controls.h"
-#include "CrosswordDocument.h"
+#include "model/AccessibleTexts.h"
+#include "grid/Controls.h"
+#include "model/CrosswordDocument.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "CrosswordProgram.h"
+#include "forms/CrosswordProgram.h"
 
-#include "CrosswordOpen.h"
-#include "WindowTexts.h"
+#include "model/CrosswordOpen.h"
+#include "model/WindowTexts.h"
 
 namespace crossword {
 

@@ -3,13 +3,13 @@
 // The crossword program: creates the windows, keeps crosswordPath and
 // replaces one main window by another.
 
-#include "AboutWindow.h"
-#include "EditorWindow.h"
-#include "HelpCommand.h"
-#include "Navigator.h"
-#include "PlayerWindow.h"
-#include "Ports.h"
-#include "StartWindow.h"
+#include "forms/AboutWindow.h"
+#include "forms/EditorWindow.h"
+#include "forms/HelpCommand.h"
+#include "forms/Navigator.h"
+#include "forms/PlayerWindow.h"
+#include "platform/Ports.h"
+#include "forms/StartWindow.h"
 
 #include <QPointer>
 

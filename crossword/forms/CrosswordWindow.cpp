@@ -1,7 +1,7 @@
-#include "CrosswordWindow.h"
+#include "forms/CrosswordWindow.h"
 
-#include "Controls.h"
-#include "TwipsPlacement.h"
+#include "grid/Controls.h"
+#include "grid/TwipsPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>

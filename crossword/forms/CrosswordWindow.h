@@ -4,11 +4,11 @@
 // area of 15240 x 10830 twips under its menu bar, sizable, with a minimise
 // but no maximise button, opening centred; the grid on the client area.
 
-#include "CrosswordDocument.h"
-#include "CrosswordGrid.h"
-#include "CrosswordSheet.h"
-#include "Navigator.h"
-#include "Ports.h"
+#include "model/CrosswordDocument.h"
+#include "grid/CrosswordGrid.h"
+#include "print/CrosswordSheet.h"
+#include "forms/Navigator.h"
+#include "platform/Ports.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 // The sheet commands both crossword windows share: the worksheet (and from
 // the editor the answer key) through the print preview or into a PDF file.
 
-#include "CrosswordWindow.h"
+#include "forms/CrosswordWindow.h"
 
-#include "WindowTexts.h"
+#include "model/WindowTexts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,9 +3,9 @@
 // pad's keys do, committed at once; Delete removes the number; Space and
 // Enter open the letter pad as a click does.
 
-#include "EditorWindow.h"
+#include "forms/EditorWindow.h"
 
-#include "NumberPadRules.h"
+#include "model/NumberPadRules.h"
 
 namespace crossword {
 

@@ -2,12 +2,12 @@
 // crossword, numbering the word starts, the answer key on paper and the
 // export to ipuz.
 
-#include "EditorWindow.h"
+#include "forms/EditorWindow.h"
 
-#include "CrosswordCheck.h"
-#include "IpuzFile.h"
-#include "WindowTexts.h"
-#include "Words.h"
+#include "model/CrosswordCheck.h"
+#include "model/IpuzFile.h"
+#include "model/WindowTexts.h"
+#include "model/Words.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,13 +1,13 @@
-#include "EditorWindow.h"
+#include "forms/EditorWindow.h"
 
-#include "Accessibility.h"
-#include "Controls.h"
-#include "CrosswordFile.h"
-#include "CrosswordOpen.h"
-#include "EditorPassword.h"
-#include "QuestionText.h"
-#include "TwipsPlacement.h"
-#include "WindowTexts.h"
+#include "forms/Accessibility.h"
+#include "grid/Controls.h"
+#include "model/CrosswordFile.h"
+#include "model/CrosswordOpen.h"
+#include "model/EditorPassword.h"
+#include "model/QuestionText.h"
+#include "grid/TwipsPlacement.h"
+#include "model/WindowTexts.h"
 
 #include <QMenu>
 #include <QPushButton>

@@ -3,11 +3,11 @@
 // The editor Form4: letters from the letter pad, clue numbers from the number
 // pad, questions typed freely; preview, save and open behind the password.
 
-#include "CrosswordDocument.h"
-#include "CrosswordWindow.h"
-#include "Navigator.h"
-#include "NumberPad.h"
-#include "Ports.h"
+#include "model/CrosswordDocument.h"
+#include "forms/CrosswordWindow.h"
+#include "forms/Navigator.h"
+#include "forms/NumberPad.h"
+#include "platform/Ports.h"
 
 class QPushButton;
 

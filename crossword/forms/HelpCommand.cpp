@@ -1,4 +1,4 @@
-#include "HelpCommand.h"
+#include "forms/HelpCommand.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 // the HTML page help/crossword.html beside the program, then
 // ../share/crossword/help/crossword.html from the program's folder.
 
-#include "Ports.h"
+#include "platform/Ports.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "NumberPad.h"
+#include "forms/NumberPad.h"
 
-#include "AccessibleTexts.h"
-#include "Controls.h"
-#include "GridRules.h"
-#include "TwipsPlacement.h"
+#include "model/AccessibleTexts.h"
+#include "grid/Controls.h"
+#include "model/GridRules.h"
+#include "grid/TwipsPlacement.h"
 
 #include <QPushButton>
 

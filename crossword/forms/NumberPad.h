@@ -3,7 +3,7 @@
 // The editor's number keypad NumberPad: Frame2 with keys Command4(1..12)
 // (what the keys do: NumberPadRules.h).
 
-#include "NumberPadRules.h"
+#include "model/NumberPadRules.h"
 
 #include <QFrame>
 

@@ -3,7 +3,7 @@
 // Backspace and Delete act as the erase key, Space and Enter as a click on
 // the cell.
 
-#include "PlayerWindow.h"
+#include "forms/PlayerWindow.h"
 
 namespace crossword {
 

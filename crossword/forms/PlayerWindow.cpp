@@ -1,12 +1,12 @@
-#include "PlayerWindow.h"
+#include "forms/PlayerWindow.h"
 
-#include "Accessibility.h"
-#include "Controls.h"
-#include "PlayerRules.h"
-#include "PlayerState.h"
-#include "QuestionText.h"
-#include "TwipsPlacement.h"
-#include "WindowTexts.h"
+#include "forms/Accessibility.h"
+#include "grid/Controls.h"
+#include "model/PlayerRules.h"
+#include "model/PlayerState.h"
+#include "model/QuestionText.h"
+#include "grid/TwipsPlacement.h"
+#include "model/WindowTexts.h"
 
 #include <QComboBox>
 #include <QMenu>

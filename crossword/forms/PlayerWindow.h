@@ -3,11 +3,11 @@
 // The player Form1: the student fills the crossword's cells from the letter
 // pad, "закончить" checks the whole grid, "назад" goes back to solving.
 
-#include "CrosswordDocument.h"
-#include "CrosswordWindow.h"
-#include "Navigator.h"
-#include "PlayerState.h"
-#include "Ports.h"
+#include "model/CrosswordDocument.h"
+#include "forms/CrosswordWindow.h"
+#include "forms/Navigator.h"
+#include "model/PlayerState.h"
+#include "platform/Ports.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,9 +1,9 @@
-#include "StartWindow.h"
+#include "forms/StartWindow.h"
 
-#include "Accessibility.h"
-#include "Controls.h"
-#include "TwipsPlacement.h"
-#include "WindowTexts.h"
+#include "forms/Accessibility.h"
+#include "grid/Controls.h"
+#include "grid/TwipsPlacement.h"
+#include "model/WindowTexts.h"
 
 #include <QPushButton>
 

@@ -2,8 +2,8 @@
 
 // The start window Form3: open a crossword to solve, or create one.
 
-#include "Navigator.h"
-#include "Ports.h"
+#include "forms/Navigator.h"
+#include "platform/Ports.h"
 
 #include <QWidget>
 

@@ -3,9 +3,9 @@
 // crossword file can hold it, and exporting it to ipuz and importing that
 // again gives the same crossword (moved to the top-left corner).
 
-#include "CrosswordFile.h"
-#include "IpuzFile.h"
-#include "Words.h"
+#include "model/CrosswordFile.h"
+#include "model/IpuzFile.h"
+#include "model/Words.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // sanitizer reports it checks one property: a document the reader produced
 // and the writer accepts reads back with the same cells and one more line end.
 
-#include "CrosswordFile.h"
+#include "model/CrosswordFile.h"
 
 #include <cstddef>
 #include <cstdint>

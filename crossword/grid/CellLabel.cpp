@@ -1,4 +1,4 @@
-#include "CellLabel.h"
+#include "grid/CellLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
-#include "Controls.h"
+#include "grid/Controls.h"
 
-#include "TwipsPlacement.h"
+#include "grid/TwipsPlacement.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // How the crossword's windows make their controls: named as the design names
 // them, placed in twips, in the design's fonts and colours.
 
-#include "CellLabel.h"
+#include "grid/CellLabel.h"
 
 #include <QColor>
 #include <QFont>

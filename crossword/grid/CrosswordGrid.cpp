@@ -1,11 +1,11 @@
-#include "CrosswordGrid.h"
+#include "grid/CrosswordGrid.h"
 
-#include "QuestionText.h"
+#include "model/QuestionText.h"
 
-#include "AccessibleTexts.h"
-#include "Controls.h"
-#include "GridRules.h"
-#include "TwipsPlacement.h"
+#include "model/AccessibleTexts.h"
+#include "grid/Controls.h"
+#include "model/GridRules.h"
+#include "grid/TwipsPlacement.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -5,9 +5,9 @@
 // the pop-up letter keypad LetterPad (Frame1 with keys Command3(1..34)).
 // The two windows differ only in the design they pass in.
 
-#include "CellLabel.h"
-#include "CrosswordDocument.h"
-#include "GridKeyboard.h"
+#include "grid/CellLabel.h"
+#include "model/CrosswordDocument.h"
+#include "grid/GridKeyboard.h"
 
 #include <QColor>
 #include <QObject>

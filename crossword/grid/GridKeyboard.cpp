@@ -1,6 +1,6 @@
-#include "GridKeyboard.h"
+#include "grid/GridKeyboard.h"
 
-#include "CellLabel.h"
+#include "grid/CellLabel.h"
 
 #include <QEvent>
 #include <QFocusEvent>

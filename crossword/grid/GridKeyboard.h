@@ -6,8 +6,8 @@
 // once. Letters, digits, erasing and opening the pad are the window's to
 // apply; the arrows and Escape are handled here.
 
-#include "CellKeys.h"
-#include "CrosswordDocument.h"
+#include "model/CellKeys.h"
+#include "model/CrosswordDocument.h"
 
 #include <QObject>
 

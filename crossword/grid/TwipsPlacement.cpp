@@ -1,4 +1,4 @@
-#include "TwipsPlacement.h"
+#include "grid/TwipsPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

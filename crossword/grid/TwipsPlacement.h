@@ -2,7 +2,7 @@
 
 // Placing widgets by the twips of a window design.
 
-#include "Twips.h"
+#include "model/Twips.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,8 +1,8 @@
-#include "AccessibleTexts.h"
+#include "model/AccessibleTexts.h"
 
-#include "CrosswordDocument.h"
-#include "GridRules.h"
-#include "NumberPadRules.h"
+#include "model/CrosswordDocument.h"
+#include "model/GridRules.h"
+#include "model/NumberPadRules.h"
 
 namespace crossword {
 

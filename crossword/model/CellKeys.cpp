@@ -1,4 +1,4 @@
-#include "CellKeys.h"
+#include "model/CellKeys.h"
 
 #include <cstdlib>
 #include <limits>

@@ -5,7 +5,7 @@
 // the highlight, opening or closing the pads. Qt's key codes are plain
 // numbers from Qt Core.
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "CrosswordCheck.h"
+#include "model/CrosswordCheck.h"
 
-#include "QuestionLines.h"
-#include "Words.h"
+#include "model/QuestionLines.h"
+#include "model/Words.h"
 
 #include <map>
 #include <set>

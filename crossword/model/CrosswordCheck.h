@@ -3,7 +3,7 @@
 // What would make a crossword unfair or unsolvable for the student, found
 // before the student sees it.
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "CrosswordFile.h"
+#include "model/CrosswordFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // Crossword files (*.crs): 400 record lines "letter","number" CR LF, then the
 // question text and one CR LF, all in Windows-1251.
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 #include <QByteArray>
 #include <QString>

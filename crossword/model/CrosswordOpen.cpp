@@ -1,7 +1,7 @@
-#include "CrosswordOpen.h"
+#include "model/CrosswordOpen.h"
 
-#include "CrosswordFile.h"
-#include "IpuzFile.h"
+#include "model/CrosswordFile.h"
+#include "model/IpuzFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // Opening a crossword for the player or the editor: a crossword file (*.crs)
 // or an ipuz file, told apart by the name's extension or by the content.
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 #include <QString>
 

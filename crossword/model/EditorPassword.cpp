@@ -1,4 +1,4 @@
-#include "EditorPassword.h"
+#include "model/EditorPassword.h"
 
 #include <sodium.h>
 

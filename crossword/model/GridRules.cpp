@@ -1,6 +1,6 @@
-#include "GridRules.h"
+#include "model/GridRules.h"
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 namespace crossword {
 

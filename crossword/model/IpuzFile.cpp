@@ -1,7 +1,7 @@
-#include "IpuzFile.h"
+#include "model/IpuzFile.h"
 
-#include "QuestionLines.h"
-#include "Words.h"
+#include "model/QuestionLines.h"
+#include "model/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 // rectangle, its numbers and letters, the clues split into Across and Down,
 // and the whole question text as the intro.
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 #include <QByteArray>
 #include <QString>

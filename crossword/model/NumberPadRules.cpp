@@ -1,6 +1,6 @@
-#include "NumberPadRules.h"
+#include "model/NumberPadRules.h"
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 namespace crossword {
 

@@ -1,4 +1,4 @@
-#include "PlayerRules.h"
+#include "model/PlayerRules.h"
 
 namespace crossword {
 

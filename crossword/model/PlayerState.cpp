@@ -1,4 +1,4 @@
-#include "PlayerState.h"
+#include "model/PlayerState.h"
 
 namespace crossword {
 

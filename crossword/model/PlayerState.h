@@ -5,7 +5,7 @@
 // window renders it; the check and "назад" change it through the functions
 // below, which know nothing of widgets.
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "QuestionLines.h"
+#include "model/QuestionLines.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 // The question text read as a list of clues: lines "N. text" or "N) text",
 // under headings that may name a direction ("По горизонтали", "По вертикали").
 
-#include "Words.h"
+#include "model/Words.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "QuestionText.h"
+#include "model/QuestionText.h"
 
 namespace crossword {
 

@@ -1,4 +1,4 @@
-#include "Words.h"
+#include "model/Words.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 // Words of a crossword: runs of two or more letter cells across or down.
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "PasswordCommand.h"
+#include "platform/PasswordCommand.h"
 
-#include "EditorPassword.h"
+#include "model/EditorPassword.h"
 
 namespace crossword {
 

@@ -4,7 +4,7 @@
 // and stores only its salted hash, in the user's settings or, with
 // "--system", in the settings of every account of the computer.
 
-#include "RealPorts.h"
+#include "platform/RealPorts.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "RealPorts.h"
+#include "platform/RealPorts.h"
 
-#include "EditorPassword.h"
-#include "Twips.h"
-#include "WindowTexts.h"
+#include "model/EditorPassword.h"
+#include "model/Twips.h"
+#include "model/WindowTexts.h"
 
 #include <QDesktopServices>
 #include <QDir>

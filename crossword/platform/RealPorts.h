@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ports.h"
+#include "platform/Ports.h"
 
 #include <QString>
 

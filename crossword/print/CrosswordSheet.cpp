@@ -1,7 +1,7 @@
-#include "CrosswordSheet.h"
+#include "print/CrosswordSheet.h"
 
-#include "QuestionLines.h"
-#include "Words.h"
+#include "model/QuestionLines.h"
+#include "model/Words.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -4,7 +4,7 @@
 // crossword with only its numbers, the questions below, flowing onto further
 // pages) or the answer key (the same grid with the letters).
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 #include <QRectF>
 #include <QString>

@@ -21,7 +21,7 @@
 //                 keys 1 to 10 are the digits 0 to 9, key 12 puts the number in.
 
 #include "E2eSupport.h"
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QClipboard>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "E2eSupport.h"
 
-#include "XTestInput.h"
+#include "tests/support/XTestInput.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

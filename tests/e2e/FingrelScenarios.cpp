@@ -3,8 +3,8 @@
 // program.
 
 #include "E2eSupport.h"
-#include "QtPrinters.h"
-#include "RealPorts.h"
+#include "tests/support/QtPrinters.h"
+#include "platform/RealPorts.h"
 
 #include <QFile>
 #include <QRegularExpression>

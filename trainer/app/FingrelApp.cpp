@@ -1,11 +1,11 @@
-#include "FingrelApp.h"
+#include "app/FingrelApp.h"
 
-#include "DrillScreens.h"
-#include "Fonts.h"
-#include "HelpScreen.h"
-#include "LeavingRecord.h"
-#include "ResultsScreen.h"
-#include "TitleScreen.h"
+#include "drill/DrillScreens.h"
+#include "screens/Fonts.h"
+#include "screens/HelpScreen.h"
+#include "core/LeavingRecord.h"
+#include "screens/ResultsScreen.h"
+#include "screens/TitleScreen.h"
 
 namespace fingrel {
 

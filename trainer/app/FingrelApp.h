@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DrillScreens.h"
-#include "Navigator.h"
-#include "Ports.h"
-#include "RealPorts.h"
-#include "TrainerState.h"
+#include "drill/DrillScreens.h"
+#include "core/Navigator.h"
+#include "ports/Ports.h"
+#include "platform/RealPorts.h"
+#include "core/TrainerState.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "SessionEnd.h"
+#include "app/SessionEnd.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "FingrelApp.h"
-#include "PlatformChoice.h"
-#include "QtTranslations.h"
-#include "SessionEnd.h"
+#include "app/FingrelApp.h"
+#include "platform/PlatformChoice.h"
+#include "platform/QtTranslations.h"
+#include "app/SessionEnd.h"
 
 #include <QApplication>
 

@@ -7,11 +7,11 @@
 //
 //   answer_box_bench [keys per length] [lengths...]   (default 200; 1000 10000 30000)
 
-#include "BenchSupport.h"
-#include "DrillFrame.h"
-#include "DrillScreens.h"
-#include "FakeNavigator.h"
-#include "FakePorts.h"
+#include "bench/BenchSupport.h"
+#include "drill/DrillFrame.h"
+#include "drill/DrillScreens.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

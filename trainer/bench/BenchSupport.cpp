@@ -1,7 +1,7 @@
-#include "BenchSupport.h"
+#include "bench/BenchSupport.h"
 
-#include "PrivateSoundServer.h"
-#include "RealPorts.h"
+#include "bench/sound/PrivateSoundServer.h"
+#include "platform/RealPorts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // What the trainer's benchmarks share: timing a run of input events, their
 // ports, and the real sound port on a private sound server.
 
-#include "FakePorts.h"
+#include "platform/fakes/FakePorts.h"
 
 #include <atomic>
 #include <functional>

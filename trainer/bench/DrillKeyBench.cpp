@@ -9,15 +9,15 @@
 // sound port against a private PulseAudio with a null sink that the benchmark
 // starts itself; without it the silent fake takes them.
 
-#include "BenchSupport.h"
-#include "DrillFrame.h"
-#include "FakeNavigator.h"
-#include "FakePorts.h"
-#include "KeyInput.h"
-#include "PrivateSoundServer.h"
-#include "RealPorts.h"
-#include "RssWatch.h"
-#include "SymbolDrill.h"
+#include "bench/BenchSupport.h"
+#include "drill/DrillFrame.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "platform/KeyInput.h"
+#include "bench/sound/PrivateSoundServer.h"
+#include "platform/RealPorts.h"
+#include "bench/soak/RssWatch.h"
+#include "drill/SymbolDrill.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,10 +6,10 @@
 //
 //   title_hover_bench [moves]      (default 2000)
 
-#include "BenchSupport.h"
-#include "FakeNavigator.h"
-#include "FakePorts.h"
-#include "TitleScreen.h"
+#include "bench/BenchSupport.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "screens/TitleScreen.h"
 
 #include <QApplication>
 #include <QMouseEvent>

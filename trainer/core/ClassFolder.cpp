@@ -1,4 +1,4 @@
-#include "ClassFolder.h"
+#include "core/ClassFolder.h"
 
 #include <QDir>
 #include <QFile>

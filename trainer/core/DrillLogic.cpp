@@ -1,4 +1,4 @@
-#include "DrillLogic.h"
+#include "core/DrillLogic.h"
 
 #include <algorithm>
 #include <cmath>

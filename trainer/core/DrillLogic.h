@@ -4,9 +4,9 @@
 // the level's numbers, when time is up, what the result line says and which
 // verdict is given.
 
-#include "DrillTables.h"
-#include "TrainerState.h"
-#include "VirtualKeys.h"
+#include "core/DrillTables.h"
+#include "core/TrainerState.h"
+#include "core/VirtualKeys.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "DrillTables.h"
+#include "core/DrillTables.h"
 
-#include "VirtualKeys.h"
+#include "core/VirtualKeys.h"
 
 #include <array>
 

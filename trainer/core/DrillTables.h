@@ -3,8 +3,8 @@
 // The differences between the seven drill screens, as data: one row per level.
 // The frame reads nothing else to know which screen it is.
 
-#include "LevelId.h"
-#include "Saturating.h"
+#include "core/LevelId.h"
+#include "core/Saturating.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "HelpText.h"
+#include "core/HelpText.h"
 
 using namespace Qt::StringLiterals;
 

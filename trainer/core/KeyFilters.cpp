@@ -1,6 +1,6 @@
-#include "KeyFilters.h"
+#include "core/KeyFilters.h"
 
-#include "VirtualKeys.h"
+#include "core/VirtualKeys.h"
 
 #include <array>
 #include <utility>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LevelId.h"
-#include "Ports.h"
-#include "Saturating.h"
-#include "TrainerState.h"
+#include "core/LevelId.h"
+#include "ports/Ports.h"
+#include "core/Saturating.h"
+#include "core/TrainerState.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "KeyboardLayoutModel.h"
+#include "core/KeyboardLayoutModel.h"
 
 namespace fingrel {
 

@@ -1,8 +1,8 @@
-#include "KeyboardTargets.h"
+#include "core/KeyboardTargets.h"
 
-#include "Cp1251.h"
-#include "TargetDraw.h"
-#include "VirtualKeys.h"
+#include "core/Cp1251.h"
+#include "core/TargetDraw.h"
+#include "core/VirtualKeys.h"
 
 #include <algorithm>
 #include <cmath>

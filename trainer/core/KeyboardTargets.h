@@ -3,11 +3,11 @@
 // The rules of level 1 (Рус1 and Анг1), free of widgets: the target sets, the
 // draw, the check and Анг1's error keys.
 
-#include "KeyboardLayoutModel.h"
-#include "LevelId.h"
-#include "Ports.h"
-#include "Saturating.h"
-#include "TrainerState.h"
+#include "core/KeyboardLayoutModel.h"
+#include "core/LevelId.h"
+#include "ports/Ports.h"
+#include "core/Saturating.h"
+#include "core/TrainerState.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "LeavingRecord.h"
+#include "core/LeavingRecord.h"
 
-#include "ResultsRecord.h"
+#include "core/ResultsRecord.h"
 
 namespace fingrel {
 

@@ -4,7 +4,7 @@
 // whichever way the run ends: through «Выход», or when the desktop session ends
 // under the trainer (logout, shutdown, a termination signal).
 
-#include "TrainerState.h"
+#include "core/TrainerState.h"
 
 #include <QString>
 

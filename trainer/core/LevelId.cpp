@@ -1,4 +1,4 @@
-#include "LevelId.h"
+#include "core/LevelId.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LevelId.h"
+#include "core/LevelId.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ResultsLog.h"
+#include "core/ResultsLog.h"
 
 #include <QDir>
 #include <QFile>

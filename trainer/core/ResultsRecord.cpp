@@ -1,4 +1,4 @@
-#include "ResultsRecord.h"
+#include "core/ResultsRecord.h"
 
 #include <QStringEncoder>
 

@@ -1,7 +1,7 @@
-#include "ScreenClose.h"
+#include "core/ScreenClose.h"
 
-#include "DrillTables.h"
-#include "LevelId.h"
+#include "core/DrillTables.h"
+#include "core/LevelId.h"
 
 using namespace Qt::StringLiterals;
 

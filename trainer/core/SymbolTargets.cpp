@@ -1,7 +1,7 @@
-#include "SymbolTargets.h"
+#include "core/SymbolTargets.h"
 
-#include "KeyboardTargets.h"
-#include "TargetDraw.h"
+#include "core/KeyboardTargets.h"
+#include "core/TargetDraw.h"
 
 namespace fingrel {
 

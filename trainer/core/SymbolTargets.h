@@ -3,9 +3,9 @@
 // The rules of level 2 (Рус2 and Анг2), free of widgets: which symbols a
 // screen shows and how the next one is drawn.
 
-#include "LevelId.h"
-#include "Ports.h"
-#include "Saturating.h"
+#include "core/LevelId.h"
+#include "ports/Ports.h"
+#include "core/Saturating.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "TargetDraw.h"
+#include "core/TargetDraw.h"
 
 namespace fingrel {
 

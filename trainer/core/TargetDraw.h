@@ -3,7 +3,7 @@
 // The one draw every drill makes its next target with: numbers from the
 // random source, through the screen's formula, until a value is acceptable.
 
-#include "Ports.h"
+#include "ports/Ports.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "TextMatch.h"
+#include "core/TextMatch.h"
 
-#include "TargetDraw.h"
+#include "core/TargetDraw.h"
 
 #include <QChar>
 #include <QStringView>

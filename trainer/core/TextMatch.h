@@ -4,9 +4,9 @@
 // the answer box count as the target, which list entries can be typed on a
 // screen at all, and how the next target index is drawn.
 
-#include "LevelId.h"
-#include "Ports.h"
-#include "Saturating.h"
+#include "core/LevelId.h"
+#include "ports/Ports.h"
+#include "core/Saturating.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "TitleLogic.h"
+#include "core/TitleLogic.h"
 
 #include <algorithm>
 #include <initializer_list>

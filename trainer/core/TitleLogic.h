@@ -4,9 +4,9 @@
 // minutes box, the surname lock after a return, the plan a level button sets,
 // and where every control goes on the screen.
 
-#include "LevelId.h"
-#include "Saturating.h"
-#include "TrainerState.h"
+#include "core/LevelId.h"
+#include "core/Saturating.h"
+#include "core/TrainerState.h"
 
 #include <QDate>
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "TrainerState.h"
+#include "core/TrainerState.h"
 
 namespace fingrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LevelId.h"
-#include "Saturating.h"
+#include "core/LevelId.h"
+#include "core/Saturating.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "DrillFrame.h"
+#include "drill/DrillFrame.h"
 
-#include "KeyFilters.h"
-#include "KeyInput.h"
-#include "Look.h"
-#include "Resources.h"
-#include "ScreenClose.h"
-#include "Twips.h"
+#include "core/KeyFilters.h"
+#include "platform/KeyInput.h"
+#include "ui/Look.h"
+#include "resources/Resources.h"
+#include "core/ScreenClose.h"
+#include "core/Twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "DrillLogic.h"
-#include "DrillStrategy.h"
-#include "DrillTables.h"
-#include "Look.h"
-#include "Navigator.h"
-#include "Ports.h"
-#include "ScreenWindow.h"
-#include "TrainerState.h"
-#include "WindowsKeyGuard.h"
+#include "core/DrillLogic.h"
+#include "drill/DrillStrategy.h"
+#include "core/DrillTables.h"
+#include "ui/Look.h"
+#include "core/Navigator.h"
+#include "ports/Ports.h"
+#include "ui/ScreenWindow.h"
+#include "core/TrainerState.h"
+#include "drill/WindowsKeyGuard.h"
 
 #include <QPixmap>
 #include <QSizeF>

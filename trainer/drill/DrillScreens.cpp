@@ -1,9 +1,9 @@
-#include "DrillScreens.h"
+#include "drill/DrillScreens.h"
 
-#include "DrillFrame.h"
-#include "KeyboardDrill.h"
-#include "SymbolDrill.h"
-#include "TextDrill.h"
+#include "drill/DrillFrame.h"
+#include "drill/KeyboardDrill.h"
+#include "drill/SymbolDrill.h"
+#include "drill/TextDrill.h"
 
 namespace fingrel {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DrillStrategy.h"
-#include "LevelId.h"
-#include "Navigator.h"
-#include "Ports.h"
-#include "ScreenWindow.h"
-#include "TrainerState.h"
+#include "drill/DrillStrategy.h"
+#include "core/LevelId.h"
+#include "core/Navigator.h"
+#include "ports/Ports.h"
+#include "ui/ScreenWindow.h"
+#include "core/TrainerState.h"
 
 #include <array>
 #include <memory>

@@ -71,8 +71,8 @@
 // time-up, result line, verdict, Caps Lock, guard, focus after key release and
 // Command2's mouse-down, and refusing to close.
 
-#include "DrillLogic.h"
-#include "Saturating.h"
+#include "core/DrillLogic.h"
+#include "core/Saturating.h"
 
 #include <QSizeF>
 

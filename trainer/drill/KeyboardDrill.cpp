@@ -1,9 +1,9 @@
-#include "KeyboardDrill.h"
+#include "drill/KeyboardDrill.h"
 
-#include "DrillFrame.h"
-#include "OnScreenKeyboard.h"
-#include "Resources.h"
-#include "Twips.h"
+#include "drill/DrillFrame.h"
+#include "drill/OnScreenKeyboard.h"
+#include "resources/Resources.h"
+#include "core/Twips.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,8 +1,8 @@
-#include "OnScreenKeyboard.h"
+#include "drill/OnScreenKeyboard.h"
 
-#include "Resources.h"
-#include "Twips.h"
-#include "VirtualKeys.h"
+#include "resources/Resources.h"
+#include "core/Twips.h"
+#include "core/VirtualKeys.h"
 
 #include <QFont>
 #include <QMouseEvent>

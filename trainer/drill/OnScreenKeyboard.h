@@ -6,9 +6,9 @@
 // normal). The keys are display only: a mouse press hands the focus back to
 // the focus sink and is never input.
 
-#include "KeyboardLayoutModel.h"
-#include "Look.h"
-#include "TrainerState.h"
+#include "core/KeyboardLayoutModel.h"
+#include "ui/Look.h"
+#include "core/TrainerState.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "SymbolDrill.h"
+#include "drill/SymbolDrill.h"
 
-#include "DrillFrame.h"
-#include "KeyInput.h"
+#include "drill/DrillFrame.h"
+#include "platform/KeyInput.h"
 
 #include <QPushButton>
 

@@ -1,9 +1,9 @@
-#include "TextDrill.h"
+#include "drill/TextDrill.h"
 
-#include "DrillFrame.h"
-#include "KeyInput.h"
-#include "Look.h"
-#include "WordLists.h"
+#include "drill/DrillFrame.h"
+#include "platform/KeyInput.h"
+#include "ui/Look.h"
+#include "core/WordLists.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "WindowsKeyGuard.h"
+#include "drill/WindowsKeyGuard.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DrillLogic.h"
-#include "DrillTables.h"
-#include "Ports.h"
-#include "TrainerState.h"
+#include "core/DrillLogic.h"
+#include "core/DrillTables.h"
+#include "ports/Ports.h"
+#include "core/TrainerState.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "CueNames.h"
+#include "platform/CueNames.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "CuePlayer.h"
+#include "platform/CuePlayer.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "CupsPrinter.h"
+#include "platform/CupsPrinter.h"
 
-#include "LateLibrary.h"
+#include "platform/LateLibrary.h"
 
 #include <QFile>
 

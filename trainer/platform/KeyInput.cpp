@@ -1,6 +1,6 @@
-#include "KeyInput.h"
+#include "platform/KeyInput.h"
 
-#include "VirtualKeys.h"
+#include "core/VirtualKeys.h"
 
 #include <QKeyEvent>
 

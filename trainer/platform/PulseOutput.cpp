@@ -1,6 +1,6 @@
-#include "PulseOutput.h"
+#include "platform/PulseOutput.h"
 
-#include "LateLibrary.h"
+#include "platform/LateLibrary.h"
 
 #include <pulse/error.h>
 #include <pulse/simple.h>

@@ -4,7 +4,7 @@
 // pulse server speaks too. The library is opened with dlopen when the player
 // starts, so the program neither links nor loads it before then.
 
-#include "CuePlayer.h"
+#include "platform/CuePlayer.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
-#include "CueNames.h"
-#include "PulseOutput.h"
-#include "CupsPrinter.h"
-#include "RealPorts.h"
+#include "platform/CueNames.h"
+#include "platform/PulseOutput.h"
+#include "platform/CupsPrinter.h"
+#include "platform/RealPorts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

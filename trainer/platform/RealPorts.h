@@ -4,8 +4,8 @@
 // (no X11, no audio device, no printer) each one falls back to something
 // harmless instead of failing.
 
-#include "CuePlayer.h"
-#include "Ports.h"
+#include "platform/CuePlayer.h"
+#include "ports/Ports.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "RealPorts.h"
+#include "platform/RealPorts.h"
 
 #include <QApplication>
 #include <QCursor>

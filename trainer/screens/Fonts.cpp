@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "screens/Fonts.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "HelpScreen.h"
+#include "screens/HelpScreen.h"
 
-#include "HelpText.h"
-#include "Look.h"
-#include "Resources.h"
-#include "TitleLogic.h"
-#include "Twips.h"
+#include "core/HelpText.h"
+#include "ui/Look.h"
+#include "resources/Resources.h"
+#include "core/TitleLogic.h"
+#include "core/Twips.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Navigator.h"
-#include "Ports.h"
-#include "ScreenWindow.h"
-#include "TrainerState.h"
+#include "core/Navigator.h"
+#include "ports/Ports.h"
+#include "ui/ScreenWindow.h"
+#include "core/TrainerState.h"
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,10 @@
-#include "ResultsScreen.h"
+#include "screens/ResultsScreen.h"
 
-#include "ClassFolder.h"
-#include "Look.h"
-#include "Resources.h"
-#include "ResultsRecord.h"
-#include "Twips.h"
+#include "core/ClassFolder.h"
+#include "ui/Look.h"
+#include "resources/Resources.h"
+#include "core/ResultsRecord.h"
+#include "core/Twips.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LeavingRecord.h"
-#include "Navigator.h"
-#include "Ports.h"
-#include "ResultsLog.h"
-#include "ScreenWindow.h"
-#include "TrainerState.h"
+#include "core/LeavingRecord.h"
+#include "core/Navigator.h"
+#include "ports/Ports.h"
+#include "core/ResultsLog.h"
+#include "ui/ScreenWindow.h"
+#include "core/TrainerState.h"
 
 #include <QHash>
 #include <QPixmap>

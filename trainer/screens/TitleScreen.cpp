@@ -1,11 +1,11 @@
-#include "TitleScreen.h"
+#include "screens/TitleScreen.h"
 
-#include "CommandLabel.h"
-#include "KeyFilters.h"
-#include "KeyInput.h"
-#include "Look.h"
-#include "Resources.h"
-#include "Twips.h"
+#include "ui/CommandLabel.h"
+#include "core/KeyFilters.h"
+#include "platform/KeyInput.h"
+#include "ui/Look.h"
+#include "resources/Resources.h"
+#include "core/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

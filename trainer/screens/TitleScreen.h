@@ -1,13 +1,13 @@
 #pragma once
 
-#include "LevelId.h"
-#include "Look.h"
-#include "Navigator.h"
-#include "Ports.h"
-#include "Saturating.h"
-#include "ScreenWindow.h"
-#include "TitleLogic.h"
-#include "TrainerState.h"
+#include "core/LevelId.h"
+#include "ui/Look.h"
+#include "core/Navigator.h"
+#include "ports/Ports.h"
+#include "core/Saturating.h"
+#include "ui/ScreenWindow.h"
+#include "core/TitleLogic.h"
+#include "core/TrainerState.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "CommandLabel.h"
+#include "ui/CommandLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

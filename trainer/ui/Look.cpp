@@ -1,8 +1,8 @@
-#include "Look.h"
+#include "ui/Look.h"
 
-#include "CommandLabel.h"
+#include "ui/CommandLabel.h"
 
-#include "Twips.h"
+#include "core/Twips.h"
 
 #include <QFontMetrics>
 #include <QIcon>

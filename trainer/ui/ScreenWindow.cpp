@@ -1,6 +1,6 @@
-#include "ScreenWindow.h"
+#include "ui/ScreenWindow.h"
 
-#include "ScreenClose.h"
+#include "core/ScreenClose.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // Scripted fakes of the crossword ports: each answers from a queue the test
 // fills and records what it was asked.
 
-#include "Ports.h"
+#include "platform/Ports.h"
 
 #include <QPageLayout>
 #include <QPdfWriter>

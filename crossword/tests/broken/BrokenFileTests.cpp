@@ -3,8 +3,8 @@
 // defined outcome: a shown crossword, or a message with the previous window
 // (or grid) left as it was.
 
-#include "FormsTestSupport.h"
-#include "GridRules.h"
+#include "tests/support/forms/FormsTestSupport.h"
+#include "model/GridRules.h"
 
 #include <QAction>
 #include <QApplication>

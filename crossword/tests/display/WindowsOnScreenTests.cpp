@@ -1,9 +1,9 @@
 // The crossword's windows on a real X display: where they stand with and
 // without a window manager, and how their controls are drawn.
 
-#include "FormsTestSupport.h"
-#include "GridRules.h"
-#include "NumberPad.h"
+#include "tests/support/forms/FormsTestSupport.h"
+#include "model/GridRules.h"
+#include "forms/NumberPad.h"
 
 #include <QDir>
 #include <QFrame>

@@ -1,8 +1,8 @@
-#include "CrosswordCheck.h"
-#include "CrosswordFile.h"
-#include "ExchangeTestSupport.h"
-#include "QtPrinters.h"
-#include "Words.h"
+#include "model/CrosswordCheck.h"
+#include "model/CrosswordFile.h"
+#include "tests/exchange/ExchangeTestSupport.h"
+#include "tests/support/QtPrinters.h"
+#include "model/Words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CrosswordDocument.h"
+#include "model/CrosswordDocument.h"
 
 #include <QFile>
 #include <QString>

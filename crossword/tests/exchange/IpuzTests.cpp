@@ -1,9 +1,9 @@
-#include "CrosswordFile.h"
-#include "CrosswordOpen.h"
-#include "ExchangeTestSupport.h"
-#include "IpuzFile.h"
-#include "QtPrinters.h"
-#include "Words.h"
+#include "model/CrosswordFile.h"
+#include "model/CrosswordOpen.h"
+#include "tests/exchange/ExchangeTestSupport.h"
+#include "model/IpuzFile.h"
+#include "tests/support/QtPrinters.h"
+#include "model/Words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,9 +2,9 @@
 // question text goes back to the file as it came, the password can be
 // changed only by who knows it.
 
-#include "EditorPassword.h"
-#include "FormsTestSupport.h"
-#include "GridRules.h"
+#include "model/EditorPassword.h"
+#include "tests/support/forms/FormsTestSupport.h"
+#include "model/GridRules.h"
 
 #include <QAction>
 #include <QFile>

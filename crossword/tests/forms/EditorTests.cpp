@@ -1,7 +1,7 @@
-#include "EditorPassword.h"
-#include "FormsTestSupport.h"
-#include "NumberPad.h"
-#include "TwipsPlacement.h"
+#include "model/EditorPassword.h"
+#include "tests/support/forms/FormsTestSupport.h"
+#include "forms/NumberPad.h"
+#include "grid/TwipsPlacement.h"
 
 #include <QFile>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "FakePorts.h"
-#include "HelpCommand.h"
-#include "QtPrinters.h"
+#include "platform/fakes/FakePorts.h"
+#include "forms/HelpCommand.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The grid from the real keyboard, in the player and the editor.
 
-#include "FormsTestSupport.h"
-#include "NumberPad.h"
+#include "tests/support/forms/FormsTestSupport.h"
+#include "forms/NumberPad.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,9 +1,9 @@
 // Files that hold far more than the grid can show: what the labels are given
 // is capped, and a long question text comes in after the grid, never lost.
 
-#include "FormsTestSupport.h"
-#include "GridRules.h"
-#include "QuestionText.h"
+#include "tests/support/forms/FormsTestSupport.h"
+#include "model/GridRules.h"
+#include "model/QuestionText.h"
 
 #include <QTextEdit>
 

@@ -1,6 +1,6 @@
-#include "FormsTestSupport.h"
-#include "PlayerRules.h"
-#include "TwipsPlacement.h"
+#include "tests/support/forms/FormsTestSupport.h"
+#include "model/PlayerRules.h"
+#include "grid/TwipsPlacement.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,5 +1,5 @@
-#include "FormsTestSupport.h"
-#include "TwipsPlacement.h"
+#include "tests/support/forms/FormsTestSupport.h"
+#include "grid/TwipsPlacement.h"
 
 #include <QFile>
 #include <QPushButton>

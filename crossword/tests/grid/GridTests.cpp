@@ -1,7 +1,7 @@
-#include "CrosswordGrid.h"
-#include "GridRules.h"
-#include "QtPrinters.h"
-#include "TwipsPlacement.h"
+#include "grid/CrosswordGrid.h"
+#include "model/GridRules.h"
+#include "tests/support/QtPrinters.h"
+#include "grid/TwipsPlacement.h"
 
 #include <QFrame>
 #include <QPushButton>

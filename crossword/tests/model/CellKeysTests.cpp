@@ -1,5 +1,5 @@
-#include "CellKeys.h"
-#include "QtPrinters.h"
+#include "model/CellKeys.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

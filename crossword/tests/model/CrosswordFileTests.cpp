@@ -1,5 +1,5 @@
-#include "CrosswordFile.h"
-#include "QtPrinters.h"
+#include "model/CrosswordFile.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "EditorPassword.h"
-#include "QtPrinters.h"
+#include "model/EditorPassword.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

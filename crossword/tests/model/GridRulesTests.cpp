@@ -1,8 +1,8 @@
-#include "CrosswordDocument.h"
-#include "GridRules.h"
-#include "NumberPadRules.h"
-#include "QtPrinters.h"
-#include "Twips.h"
+#include "model/CrosswordDocument.h"
+#include "model/GridRules.h"
+#include "model/NumberPadRules.h"
+#include "tests/support/QtPrinters.h"
+#include "model/Twips.h"
 
 #include <gtest/gtest.h>
 

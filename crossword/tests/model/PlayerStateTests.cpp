@@ -1,6 +1,6 @@
-#include "PlayerRules.h"
-#include "PlayerState.h"
-#include "QtPrinters.h"
+#include "model/PlayerRules.h"
+#include "model/PlayerState.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CrosswordFile.h"
-#include "QtPrinters.h"
-#include "QuestionText.h"
+#include "model/CrosswordFile.h"
+#include "tests/support/QtPrinters.h"
+#include "model/QuestionText.h"
 
 #include <QStringEncoder>
 

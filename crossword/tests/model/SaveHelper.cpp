@@ -2,7 +2,7 @@
 // so that a test can run the save as an ordinary user. Prints the uid it ran
 // under and the save's result; the exit code is the WriteStatus.
 
-#include "CrosswordFile.h"
+#include "model/CrosswordFile.h"
 
 #include <QCoreApplication>
 

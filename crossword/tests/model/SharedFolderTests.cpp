@@ -2,8 +2,8 @@
 // create one. The save runs in a child process as an ordinary user, because
 // the permissions of a folder do not bind the superuser.
 
-#include "CrosswordFile.h"
-#include "QtPrinters.h"
+#include "model/CrosswordFile.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "EditorPassword.h"
-#include "QtPrinters.h"
-#include "RealPorts.h"
+#include "model/EditorPassword.h"
+#include "tests/support/QtPrinters.h"
+#include "platform/RealPorts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The program's settings: the user's file and the computer's, as an
 // administrator writes it; where the file dialogs start.
 
-#include "EditorPassword.h"
-#include "PasswordCommand.h"
-#include "QtPrinters.h"
-#include "RealPorts.h"
-#include "WindowTexts.h"
+#include "model/EditorPassword.h"
+#include "platform/PasswordCommand.h"
+#include "tests/support/QtPrinters.h"
+#include "platform/RealPorts.h"
+#include "model/WindowTexts.h"
 
 #include <QDir>
 #include <QFile>

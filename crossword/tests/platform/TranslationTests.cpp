@@ -3,9 +3,9 @@
 // dialog's overwrite question) shows Russian buttons once the program has
 // installed Qt's Russian translations as main does.
 
-#include "QtPrinters.h"
-#include "QtTranslations.h"
-#include "RealPorts.h"
+#include "tests/support/QtPrinters.h"
+#include "platform/QtTranslations.h"
+#include "platform/RealPorts.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

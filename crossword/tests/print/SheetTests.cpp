@@ -1,8 +1,8 @@
-#include "CrosswordFile.h"
-#include "CrosswordSheet.h"
-#include "PdfReadBack.h"
-#include "QtPrinters.h"
-#include "Words.h"
+#include "model/CrosswordFile.h"
+#include "print/CrosswordSheet.h"
+#include "tests/support/PdfReadBack.h"
+#include "tests/support/QtPrinters.h"
+#include "model/Words.h"
 
 #include <QTemporaryDir>
 

@@ -1,14 +1,14 @@
 // The print, PDF, check, numbering and ipuz commands of the two windows,
 // driven through their menus on fake ports.
 
-#include "CrosswordOpen.h"
-#include "EditorPassword.h"
-#include "FormsTestSupport.h"
-#include "IpuzFile.h"
-#include "PdfReadBack.h"
-#include "QuestionText.h"
-#include "WindowTexts.h"
-#include "Words.h"
+#include "model/CrosswordOpen.h"
+#include "model/EditorPassword.h"
+#include "tests/support/forms/FormsTestSupport.h"
+#include "model/IpuzFile.h"
+#include "tests/support/PdfReadBack.h"
+#include "model/QuestionText.h"
+#include "model/WindowTexts.h"
+#include "model/Words.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "RssWatch.h"
+#include "bench/soak/RssWatch.h"
 
 #include <gtest/gtest.h>
 

@@ -21,18 +21,18 @@
 // PulseAudio with a null sink that the soak starts itself; without it the
 // silent recording fake takes them.
 
-#include "BenchSupport.h"
-#include "DrillFrame.h"
-#include "DrillScreens.h"
-#include "FakeNavigator.h"
-#include "FakePorts.h"
-#include "KeyInput.h"
-#include "KeyboardDrill.h"
-#include "PrivateSoundServer.h"
-#include "RealPorts.h"
-#include "RssWatch.h"
-#include "SymbolDrill.h"
-#include "TextDrill.h"
+#include "bench/BenchSupport.h"
+#include "drill/DrillFrame.h"
+#include "drill/DrillScreens.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "platform/KeyInput.h"
+#include "drill/KeyboardDrill.h"
+#include "bench/sound/PrivateSoundServer.h"
+#include "platform/RealPorts.h"
+#include "bench/soak/RssWatch.h"
+#include "drill/SymbolDrill.h"
+#include "drill/TextDrill.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

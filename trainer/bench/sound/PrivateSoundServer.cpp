@@ -1,4 +1,4 @@
-#include "PrivateSoundServer.h"
+#include "bench/sound/PrivateSoundServer.h"
 
 #include <QDir>
 #include <QFile>

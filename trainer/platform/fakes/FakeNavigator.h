@@ -3,7 +3,7 @@
 // A navigator and a results board that remember what the screens asked of
 // them, for tests of screens that show each other.
 
-#include "Navigator.h"
+#include "core/Navigator.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // do; some take a hook so a test can react the way the real world would (a click
 // that lands on a button, a pump that fires a timer).
 
-#include "Ports.h"
+#include "ports/Ports.h"
 
 #include <QPoint>
 #include <QSizeF>

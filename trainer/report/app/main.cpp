@@ -1,9 +1,9 @@
 // fingrel-report, «Журнал класса». With --pdf or --csv it writes the report
 // and ends without opening a window (and without needing a display).
 
-#include "CommandLine.h"
-#include "PdfReport.h"
-#include "ReportWindow.h"
+#include "report/core/CommandLine.h"
+#include "report/ui/PdfReport.h"
+#include "report/ui/ReportWindow.h"
 
 #include <QApplication>
 #include <QTextStream>

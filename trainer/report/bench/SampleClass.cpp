@@ -1,4 +1,4 @@
-#include "SampleClass.h"
+#include "report/bench/SampleClass.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ClassTable.h"
+#include "report/core/ClassTable.h"
 
 #include <QHash>
 

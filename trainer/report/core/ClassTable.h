@@ -4,7 +4,7 @@
 // with sessions, typing time and per level the best and the latest speed and
 // the errors per 100 characters.
 
-#include "LogRecord.h"
+#include "report/core/LogRecord.h"
 
 #include <QDate>
 #include <QString>

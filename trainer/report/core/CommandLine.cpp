@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "report/core/CommandLine.h"
 
-#include "CsvExport.h"
+#include "report/core/CsvExport.h"
 
 using namespace Qt::StringLiterals;
 

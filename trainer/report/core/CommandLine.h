@@ -8,8 +8,8 @@
 //   2  the command line is wrong,
 //   3  a report file could not be written.
 
-#include "ClassTable.h"
-#include "LogSources.h"
+#include "report/core/ClassTable.h"
+#include "report/core/LogSources.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "CsvExport.h"
+#include "report/core/CsvExport.h"
 
 #include <QSaveFile>
 

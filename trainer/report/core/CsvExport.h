@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClassTable.h"
+#include "report/core/ClassTable.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "LogReader.h"
+#include "report/core/LogReader.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

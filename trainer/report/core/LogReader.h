@@ -5,7 +5,7 @@
 // followed by the surname, and one line per level worked. Lines that cannot be
 // read are skipped and counted by reason; nothing is guessed.
 
-#include "LogRecord.h"
+#include "report/core/LogRecord.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "LogRecord.h"
+#include "report/core/LogRecord.h"
 
 using namespace Qt::StringLiterals;
 

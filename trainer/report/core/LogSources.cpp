@@ -1,4 +1,4 @@
-#include "LogSources.h"
+#include "report/core/LogSources.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // searched for .txt files (USB sticks and network shares are ordinary
 // folders). Files are only ever opened for reading.
 
-#include "LogReader.h"
+#include "report/core/LogReader.h"
 
 #include <QMap>
 #include <QString>

@@ -3,7 +3,7 @@
 // real date, no level holds a negative or zero count, and reading the same
 // bytes twice gives the same records.
 
-#include "LogReader.h"
+#include "report/core/LogReader.h"
 
 #include <cstddef>
 #include <cstdint>

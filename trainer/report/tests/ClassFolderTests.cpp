@@ -2,11 +2,11 @@
 // local log, and a share that is missing, read-only or hung leaves the local
 // record whole and the way out within the deadline.
 
-#include "ClassFolder.h"
-#include "FakeNavigator.h"
-#include "FakePorts.h"
-#include "ResultsRecord.h"
-#include "ResultsScreen.h"
+#include "core/ClassFolder.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "core/ResultsRecord.h"
+#include "screens/ResultsScreen.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ClassTable.h"
-#include "LogSources.h"
-#include "ReportFixture.h"
+#include "report/core/ClassTable.h"
+#include "report/core/LogSources.h"
+#include "report/tests/ReportFixture.h"
 
 #include <QTemporaryDir>
 

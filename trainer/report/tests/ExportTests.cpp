@@ -1,11 +1,11 @@
 // The report's files: the PDF (read back with pdftotext) and the command line
 // of the real program, run without a display.
 
-#include "ClassTable.h"
-#include "LogSources.h"
-#include "PdfReport.h"
-#include "ReportFixture.h"
-#include "SampleClass.h"
+#include "report/core/ClassTable.h"
+#include "report/core/LogSources.h"
+#include "report/ui/PdfReport.h"
+#include "report/tests/ReportFixture.h"
+#include "report/bench/SampleClass.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "LogReader.h"
+#include "report/core/LogReader.h"
 
-#include "ResultsRecord.h"
+#include "core/ResultsRecord.h"
 
 #include <QStringEncoder>
 

@@ -1,6 +1,6 @@
-#include "CsvExport.h"
-#include "LogSources.h"
-#include "ReportFixture.h"
+#include "report/core/CsvExport.h"
+#include "report/core/LogSources.h"
+#include "report/tests/ReportFixture.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "ClassTableModel.h"
+#include "report/ui/ClassTableModel.h"
 
 using namespace Qt::StringLiterals;
 

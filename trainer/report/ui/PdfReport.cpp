@@ -1,6 +1,6 @@
-#include "PdfReport.h"
+#include "report/ui/PdfReport.h"
 
-#include "ReportCharts.h"
+#include "report/ui/ReportCharts.h"
 
 #include <QChart>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 // the charts and the sessions. The same drawing goes to a PDF file and to a
 // printer.
 
-#include "ClassTable.h"
+#include "report/core/ClassTable.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ReportCharts.h"
+#include "report/ui/ReportCharts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

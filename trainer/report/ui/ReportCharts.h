@@ -2,7 +2,7 @@
 
 // The charts of the report, for the window and for the PDF alike.
 
-#include "ClassTable.h"
+#include "report/core/ClassTable.h"
 
 #include <QString>
 

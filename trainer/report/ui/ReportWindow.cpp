@@ -1,9 +1,9 @@
-#include "ReportWindow.h"
+#include "report/ui/ReportWindow.h"
 
-#include "ClassTableModel.h"
-#include "CsvExport.h"
-#include "PdfReport.h"
-#include "ReportCharts.h"
+#include "report/ui/ClassTableModel.h"
+#include "report/core/CsvExport.h"
+#include "report/ui/PdfReport.h"
+#include "report/ui/ReportCharts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,8 +4,8 @@
 // (the class folder by default), and shows the class table, a student's page
 // with progress charts and the class overview; saves PDF and CSV and prints.
 
-#include "ClassTable.h"
-#include "LogSources.h"
+#include "report/core/ClassTable.h"
+#include "report/core/LogSources.h"
 
 #include <QMainWindow>
 

@@ -3,12 +3,12 @@
 // event instead of returning at once, or the loop spins and floods the server
 // with clicks for the whole second the guard lasts.
 
-#include "DrillLogic.h"
-#include "DrillTables.h"
-#include "FakePorts.h"
-#include "RealPorts.h"
-#include "WindowsKeyGuard.h"
-#include "XTestInput.h"
+#include "core/DrillLogic.h"
+#include "core/DrillTables.h"
+#include "platform/fakes/FakePorts.h"
+#include "platform/RealPorts.h"
+#include "drill/WindowsKeyGuard.h"
+#include "tests/support/XTestInput.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -2,9 +2,9 @@
 // layouts): the layout port must switch what a physical key types, and the
 // pointer port must click what lies under the cursor.
 
-#include "QtPrinters.h"
-#include "RealPorts.h"
-#include "XTestInput.h"
+#include "tests/support/QtPrinters.h"
+#include "platform/RealPorts.h"
+#include "tests/support/XTestInput.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

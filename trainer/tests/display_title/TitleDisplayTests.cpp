@@ -3,9 +3,9 @@
 // typed into the surname box come out Russian under either group and leave the
 // Russian group active.
 
-#include "FingrelApp.h"
-#include "QtPrinters.h"
-#include "XTestInput.h"
+#include "app/FingrelApp.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/XTestInput.h"
 
 #include <QApplication>
 #include <QGuiApplication>

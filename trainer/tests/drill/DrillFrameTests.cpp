@@ -1,8 +1,8 @@
-#include "DrillFrame.h"
-#include "DrillTestSupport.h"
-#include "FakePorts.h"
-#include "QtPrinters.h"
-#include "SymbolDrill.h"
+#include "drill/DrillFrame.h"
+#include "tests/support/DrillTestSupport.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
+#include "drill/SymbolDrill.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
-#include "DrillLogic.h"
-#include "DrillTables.h"
-#include "QtPrinters.h"
+#include "core/DrillLogic.h"
+#include "core/DrillTables.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "LevelId.h"
-#include "QtPrinters.h"
-#include "ScreenClose.h"
+#include "core/LevelId.h"
+#include "tests/support/QtPrinters.h"
+#include "core/ScreenClose.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // program running with nothing on the screen. Also Tab on the character
 // screens, which only moves the focus.
 
-#include "DrillFrame.h"
-#include "DrillScreens.h"
-#include "DrillTestSupport.h"
-#include "FakePorts.h"
-#include "HelpScreen.h"
-#include "ResultsScreen.h"
-#include "TitleScreen.h"
+#include "drill/DrillFrame.h"
+#include "drill/DrillScreens.h"
+#include "tests/support/DrillTestSupport.h"
+#include "platform/fakes/FakePorts.h"
+#include "screens/HelpScreen.h"
+#include "screens/ResultsScreen.h"
+#include "screens/TitleScreen.h"
 
 #include <QApplication>
 #include <QLineEdit>

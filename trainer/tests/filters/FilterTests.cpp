@@ -1,8 +1,8 @@
-#include "Codes.h"
-#include "FakePorts.h"
-#include "KeyFilters.h"
-#include "QtPrinters.h"
-#include "TrainerState.h"
+#include "tests/filters/Codes.h"
+#include "platform/fakes/FakePorts.h"
+#include "core/KeyFilters.h"
+#include "tests/support/QtPrinters.h"
+#include "core/TrainerState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Codes.h"
-#include "KeyFilters.h"
-#include "TrainerState.h"
+#include "tests/filters/Codes.h"
+#include "core/KeyFilters.h"
+#include "core/TrainerState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "FakeNavigator.h"
-#include "FakePorts.h"
-#include "Fonts.h"
-#include "HelpScreen.h"
-#include "HelpText.h"
-#include "QtPrinters.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "screens/Fonts.h"
+#include "screens/HelpScreen.h"
+#include "core/HelpText.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFontInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "FakePorts.h"
-#include "KeyboardTargets.h"
-#include "QtPrinters.h"
+#include "platform/fakes/FakePorts.h"
+#include "core/KeyboardTargets.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "KeyboardLayoutModel.h"
-#include "KeyboardTargets.h"
-#include "QtPrinters.h"
+#include "core/KeyboardLayoutModel.h"
+#include "core/KeyboardTargets.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

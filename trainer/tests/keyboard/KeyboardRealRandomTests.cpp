@@ -1,7 +1,7 @@
-#include "FakePorts.h"
-#include "KeyboardTargets.h"
-#include "QtPrinters.h"
-#include "RealPorts.h"
+#include "platform/fakes/FakePorts.h"
+#include "core/KeyboardTargets.h"
+#include "tests/support/QtPrinters.h"
+#include "platform/RealPorts.h"
 
 #include <gtest/gtest.h>
 

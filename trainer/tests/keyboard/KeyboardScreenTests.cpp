@@ -1,10 +1,10 @@
-#include "DrillFrame.h"
-#include "DrillScreens.h"
-#include "FakeNavigator.h"
-#include "FakePorts.h"
-#include "KeyboardDrill.h"
-#include "OnScreenKeyboard.h"
-#include "QtPrinters.h"
+#include "drill/DrillFrame.h"
+#include "drill/DrillScreens.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "drill/KeyboardDrill.h"
+#include "drill/OnScreenKeyboard.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

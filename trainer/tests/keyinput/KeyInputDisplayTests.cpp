@@ -2,10 +2,10 @@
 // the physical key the same way under both layout groups, and read the
 // character the active group typed.
 
-#include "KeyInput.h"
-#include "QtPrinters.h"
-#include "RealPorts.h"
-#include "XTestInput.h"
+#include "platform/KeyInput.h"
+#include "tests/support/QtPrinters.h"
+#include "platform/RealPorts.h"
+#include "tests/support/XTestInput.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
-#include "KeyInput.h"
-#include "QtPrinters.h"
+#include "platform/KeyInput.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The graphical buttons of the drill and results screens show their own back
 // colour, drawn flat, whatever the widget style would draw for a push button.
 
-#include "DrillFrame.h"
-#include "DrillScreens.h"
-#include "DrillTestSupport.h"
-#include "FakePorts.h"
-#include "QtPrinters.h"
-#include "ResultsScreen.h"
+#include "drill/DrillFrame.h"
+#include "drill/DrillScreens.h"
+#include "tests/support/DrillTestSupport.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
+#include "screens/ResultsScreen.h"
 
 #include <QImage>
 #include <QPushButton>

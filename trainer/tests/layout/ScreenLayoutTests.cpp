@@ -3,13 +3,13 @@
 // of them lie on one another, but for the pairs listed below, which are drawn
 // to.
 
-#include "DrillFrame.h"
-#include "DrillScreens.h"
-#include "DrillTestSupport.h"
-#include "FakePorts.h"
-#include "QtPrinters.h"
-#include "ResultsScreen.h"
-#include "TitleScreen.h"
+#include "drill/DrillFrame.h"
+#include "drill/DrillScreens.h"
+#include "tests/support/DrillTestSupport.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
+#include "screens/ResultsScreen.h"
+#include "screens/TitleScreen.h"
 
 #include <QLabel>
 #include <QLineEdit>

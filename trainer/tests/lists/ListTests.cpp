@@ -1,6 +1,6 @@
-#include "Cp1251.h"
-#include "QtPrinters.h"
-#include "WordLists.h"
+#include "core/Cp1251.h"
+#include "tests/support/QtPrinters.h"
+#include "core/WordLists.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // as it is, every picture the screens ask for is there at the size they lay
 // out by.
 
-#include "CueNames.h"
-#include "CuePlayer.h"
-#include "QtPrinters.h"
-#include "Resources.h"
+#include "platform/CueNames.h"
+#include "platform/CuePlayer.h"
+#include "tests/support/QtPrinters.h"
+#include "resources/Resources.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "CueNames.h"
-#include "QtPrinters.h"
+#include "platform/CueNames.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>

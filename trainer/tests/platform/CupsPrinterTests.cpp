@@ -3,13 +3,13 @@
 // leaves no PDF behind; a queue that refuses it, a stopped one or none at all
 // leaves the page as a PDF file, and the results screen names that file.
 
-#include "FakeNavigator.h"
-#include "FakePorts.h"
-#include "PdfPages.h"
-#include "QtPrinters.h"
-#include "RealPorts.h"
-#include "ResultsScreen.h"
-#include "XTestInput.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/PdfPages.h"
+#include "tests/support/QtPrinters.h"
+#include "platform/RealPorts.h"
+#include "screens/ResultsScreen.h"
+#include "tests/support/XTestInput.h"
 
 #include <QDir>
 #include <QFile>

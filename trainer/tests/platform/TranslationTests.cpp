@@ -1,8 +1,8 @@
 // Run with LANG=C: the toolkit's own buttons and dialogs still speak Russian
 // once the program has installed Qt's Russian translations as main does.
 
-#include "QtPrinters.h"
-#include "QtTranslations.h"
+#include "tests/support/QtPrinters.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

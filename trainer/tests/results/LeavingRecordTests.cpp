@@ -1,5 +1,5 @@
-#include "LeavingRecord.h"
-#include "QtPrinters.h"
+#include "core/LeavingRecord.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

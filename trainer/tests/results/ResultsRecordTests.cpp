@@ -1,6 +1,6 @@
-#include "QtPrinters.h"
-#include "ResultsLog.h"
-#include "ResultsRecord.h"
+#include "tests/support/QtPrinters.h"
+#include "core/ResultsLog.h"
+#include "core/ResultsRecord.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "DrillTestSupport.h"
-#include "FakePorts.h"
-#include "QtPrinters.h"
-#include "ResultsRecord.h"
-#include "ResultsScreen.h"
+#include "tests/support/DrillTestSupport.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
+#include "core/ResultsRecord.h"
+#include "screens/ResultsScreen.h"
 
 #include <QFile>
 #include <QImage>

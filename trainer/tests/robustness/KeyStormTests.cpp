@@ -3,12 +3,12 @@
 // judged character on levels 1 and 2 counts exactly once, the Windows-key guard
 // always ends, and text with no Windows-1251 code never gets in.
 
-#include "DrillFrame.h"
-#include "DrillScreens.h"
-#include "DrillTestSupport.h"
-#include "FakePorts.h"
-#include "QtPrinters.h"
-#include "TitleScreen.h"
+#include "drill/DrillFrame.h"
+#include "drill/DrillScreens.h"
+#include "tests/support/DrillTestSupport.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
+#include "screens/TitleScreen.h"
 
 #include <QLineEdit>
 

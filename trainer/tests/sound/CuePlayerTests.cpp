@@ -2,7 +2,7 @@
 // waits, a newer cue cuts off the older one, a missing or lost server means
 // silence and one note, and sound comes back with the server.
 
-#include "CuePlayer.h"
+#include "platform/CuePlayer.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "LevelId.h"
-#include "QtPrinters.h"
-#include "TrainerState.h"
-#include "Twips.h"
+#include "core/LevelId.h"
+#include "tests/support/QtPrinters.h"
+#include "core/TrainerState.h"
+#include "core/Twips.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Key events as the keyboard adapter sees them offscreen, for the drill and
 // results tests (which also share the recording navigator of FakeNavigator.h).
 
-#include "FakeNavigator.h"
+#include "platform/fakes/FakeNavigator.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

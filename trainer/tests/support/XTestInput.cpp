@@ -1,4 +1,4 @@
-#include "XTestInput.h"
+#include "tests/support/XTestInput.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "DrillFrame.h"
-#include "DrillTestSupport.h"
-#include "FakePorts.h"
-#include "KeyInput.h"
-#include "QtPrinters.h"
-#include "SymbolDrill.h"
+#include "drill/DrillFrame.h"
+#include "tests/support/DrillTestSupport.h"
+#include "platform/fakes/FakePorts.h"
+#include "platform/KeyInput.h"
+#include "tests/support/QtPrinters.h"
+#include "drill/SymbolDrill.h"
 
 #include <QLabel>
 #include <QPushButton>

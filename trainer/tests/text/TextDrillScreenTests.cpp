@@ -1,12 +1,12 @@
-#include "DrillFrame.h"
-#include "DrillScreens.h"
-#include "FakeNavigator.h"
-#include "FakePorts.h"
-#include "KeyInput.h"
-#include "QtPrinters.h"
-#include "TextDrill.h"
-#include "Twips.h"
-#include "WordLists.h"
+#include "drill/DrillFrame.h"
+#include "drill/DrillScreens.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "platform/KeyInput.h"
+#include "tests/support/QtPrinters.h"
+#include "drill/TextDrill.h"
+#include "core/Twips.h"
+#include "core/WordLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Cp1251.h"
-#include "FakePorts.h"
-#include "QtPrinters.h"
-#include "TextMatch.h"
-#include "WordLists.h"
+#include "core/Cp1251.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
+#include "core/TextMatch.h"
+#include "core/WordLists.h"
 
 #include <gtest/gtest.h>
 

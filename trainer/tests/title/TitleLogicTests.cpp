@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
-#include "TitleLogic.h"
+#include "tests/support/QtPrinters.h"
+#include "core/TitleLogic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "FakeNavigator.h"
-#include "FakePorts.h"
-#include "QtPrinters.h"
-#include "TitleScreen.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
+#include "screens/TitleScreen.h"
 
 #include <QApplication>
 #include <QClipboard>

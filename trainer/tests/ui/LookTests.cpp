@@ -1,5 +1,5 @@
-#include "Look.h"
-#include "QtPrinters.h"
+#include "ui/Look.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CrosswordFile.h"
-#include "CrosswordProgram.h"
-#include "FakePorts.h"
-#include "QtPrinters.h"
+#include "model/CrosswordFile.h"
+#include "forms/CrosswordProgram.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

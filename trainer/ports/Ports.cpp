@@ -1,4 +1,4 @@
-#include "Ports.h"
+#include "ports/Ports.h"
 
 namespace fingrel {
 
