@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     crossword::SettingsPasswordStore passwords(settings);
     crossword::SettingsAboutLines about(settings);
     crossword::QtPrinting printing;
-    const crossword::CrosswordPorts ports{dialogs, inputBox, shell, messages, date, passwords, printing, about};
+    const crossword::CrosswordPorts ports{dialogs, inputBox,  shell,    messages,
+                                          date,    passwords, printing, about};
 
     crossword::CrosswordProgram program(ports, {QDir::currentPath(), QApplication::applicationDirPath()},
                                         [] { QApplication::quit(); });

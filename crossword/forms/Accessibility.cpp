@@ -1,7 +1,7 @@
 #include "forms/Accessibility.h"
 
-#include "model/AccessibleTexts.h"
 #include "grid/Controls.h"
+#include "model/AccessibleTexts.h"
 #include "model/CrosswordDocument.h"
 
 #include <QEvent>
@@ -50,8 +50,9 @@ protected:
         auto* box = static_cast<QWidget*>(watched);
         const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
         QWidget* next = back ? box->previousInFocusChain() : box->nextInFocusChain();
-        while (next && next != box && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() ||
-                                       !next->isEnabled() || next->window() != box->window()))
+        while (next && next != box &&
+               (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled() ||
+                next->window() != box->window()))
             next = back ? next->previousInFocusChain() : next->nextInFocusChain();
         if (next && next != box)
             next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);

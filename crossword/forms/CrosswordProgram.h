@@ -8,8 +8,8 @@
 #include "forms/HelpCommand.h"
 #include "forms/Navigator.h"
 #include "forms/PlayerWindow.h"
-#include "platform/Ports.h"
 #include "forms/StartWindow.h"
+#include "platform/Ports.h"
 
 #include <QPointer>
 

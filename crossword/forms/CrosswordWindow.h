@@ -4,11 +4,11 @@
 // area of 15240 x 10830 twips under its menu bar, sizable, with a minimise
 // but no maximise button, opening centred; the grid on the client area.
 
-#include "model/CrosswordDocument.h"
-#include "grid/CrosswordGrid.h"
-#include "print/CrosswordSheet.h"
 #include "forms/Navigator.h"
+#include "grid/CrosswordGrid.h"
+#include "model/CrosswordDocument.h"
 #include "platform/Ports.h"
+#include "print/CrosswordSheet.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -34,9 +34,8 @@ void CrosswordWindow::printSheet(SheetKind kind) {
         return;
     const CrosswordDocument document = sheetDocument();
     const QString title = sheetTitle(document, sheetFilePath());
-    printPorts_->printer.previewAndPrint(this, title, [&](QPagedPaintDevice& device) {
-        paintCrosswordSheet(device, document, title, kind);
-    });
+    printPorts_->printer.previewAndPrint(
+        this, title, [&](QPagedPaintDevice& device) { paintCrosswordSheet(device, document, title, kind); });
 }
 
 void CrosswordWindow::saveSheetPdf(SheetKind kind) {
@@ -48,7 +47,8 @@ void CrosswordWindow::saveSheetPdf(SheetKind kind) {
         return;
     const CrosswordDocument document = sheetDocument();
     if (!writeCrosswordPdf(*path, document, sheetTitle(document, sheetFilePath()), kind))
-        printPorts_->messages.showMessage(this, programCaption(), u"PDF не сохранён: файл нельзя записать."_s);
+        printPorts_->messages.showMessage(this, programCaption(),
+                                          u"PDF не сохранён: файл нельзя записать."_s);
 }
 
 } // namespace crossword

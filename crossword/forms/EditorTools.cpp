@@ -52,10 +52,11 @@ void EditorWindow::menucheck_Click() {
 
 void EditorWindow::menunumber_Click() {
     grid().hidePads();
-    if (!ports_.messages.askYesNo(this, u"Пронумеровать"_s,
-                                  u"Все номера в клетках будут заменены: начала слов получат номера 1, 2, 3... "
-                                  u"по порядку чтения, остальные номера будут удалены. Вопросы не меняются.\n\n"
-                                  u"Пронумеровать кроссворд?"_s))
+    if (!ports_.messages.askYesNo(
+            this, u"Пронумеровать"_s,
+            u"Все номера в клетках будут заменены: начала слов получат номера 1, 2, 3... "
+            u"по порядку чтения, остальные номера будут удалены. Вопросы не меняются.\n\n"
+            u"Пронумеровать кроссворд?"_s))
         return;
     const CrosswordDocument numbered = numberWordStarts(document());
     for (int i = 0; i < kCellCount; ++i) {
@@ -75,7 +76,8 @@ void EditorWindow::menuipuz_Click() {
     if (!path)
         return;
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(exported.bytes) != exported.bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(exported.bytes) != exported.bytes.size() ||
+        !file.commit())
         ports_.messages.showMessage(this, programCaption(), u"Файл ipuz не сохранён: запись не удалась."_s);
 }
 

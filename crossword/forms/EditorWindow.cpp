@@ -2,11 +2,11 @@
 
 #include "forms/Accessibility.h"
 #include "grid/Controls.h"
+#include "grid/TwipsPlacement.h"
 #include "model/CrosswordFile.h"
 #include "model/CrosswordOpen.h"
 #include "model/EditorPassword.h"
 #include "model/QuestionText.h"
-#include "grid/TwipsPlacement.h"
 #include "model/WindowTexts.h"
 
 #include <QMenu>
@@ -44,15 +44,15 @@ EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
 
 void EditorWindow::buildMenus() {
     QMenu* crossword = addMenu(u"krossword"_s, u"Кроссворд"_s);
-    addItems<EditorWindow>(crossword, {
-                                          {u"menuopen", u"Открыть...", &EditorWindow::menuopen_Click},
-                                          {u"menunew", u"Создать", &EditorWindow::menunew_Click},
-                                          {u"menuline1"},
-                                          {u"menusave1", u"Сохранить", &EditorWindow::menusave1_Click},
-                                          {u"menusave2", u"Сохранить как...", &EditorWindow::menusave2_Click},
-                                          {u"menupassword", u"Сменить пароль...",
-                                           &EditorWindow::menupassword_Click},
-                                      });
+    addItems<EditorWindow>(crossword,
+                           {
+                               {u"menuopen", u"Открыть...", &EditorWindow::menuopen_Click},
+                               {u"menunew", u"Создать", &EditorWindow::menunew_Click},
+                               {u"menuline1"},
+                               {u"menusave1", u"Сохранить", &EditorWindow::menusave1_Click},
+                               {u"menusave2", u"Сохранить как...", &EditorWindow::menusave2_Click},
+                               {u"menupassword", u"Сменить пароль...", &EditorWindow::menupassword_Click},
+                           });
     addExportCommand(crossword);
     addSeparator(crossword, u"menuline2"_s);
     addTeacherCommands(crossword);
@@ -112,7 +112,8 @@ void EditorWindow::Command1_Click() {
 bool EditorWindow::passwordGiven(const QString& title) {
     const std::optional<QString> entry =
         ports_.inputBox.askSecret(this, title, u"введите пароль"_s, QPoint(3800, 5000));
-    return entry && editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today());
+    return entry &&
+           editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today());
 }
 
 void EditorWindow::menuopen_Click() {
@@ -233,8 +234,8 @@ void EditorWindow::menupassword_Click() {
         ports_.messages.showMessage(this, programCaption(), u"Пароль неверен; пароль не изменён."_s);
         return;
     }
-    const std::optional<QString> first =
-        ports_.inputBox.askSecret(this, title, u"новый пароль (не короче четырёх знаков)"_s, QPoint(3800, 5000));
+    const std::optional<QString> first = ports_.inputBox.askSecret(
+        this, title, u"новый пароль (не короче четырёх знаков)"_s, QPoint(3800, 5000));
     if (!first)
         return;
     const std::optional<QString> second =

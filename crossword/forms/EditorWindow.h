@@ -3,10 +3,10 @@
 // The editor Form4: letters from the letter pad, clue numbers from the number
 // pad, questions typed freely; preview, save and open behind the password.
 
-#include "model/CrosswordDocument.h"
 #include "forms/CrosswordWindow.h"
 #include "forms/Navigator.h"
 #include "forms/NumberPad.h"
+#include "model/CrosswordDocument.h"
 #include "platform/Ports.h"
 
 class QPushButton;

@@ -1,9 +1,9 @@
 #include "forms/NumberPad.h"
 
-#include "model/AccessibleTexts.h"
 #include "grid/Controls.h"
-#include "model/GridRules.h"
 #include "grid/TwipsPlacement.h"
+#include "model/AccessibleTexts.h"
+#include "model/GridRules.h"
 
 #include <QPushButton>
 

@@ -2,10 +2,10 @@
 
 #include "forms/Accessibility.h"
 #include "grid/Controls.h"
+#include "grid/TwipsPlacement.h"
 #include "model/PlayerRules.h"
 #include "model/PlayerState.h"
 #include "model/QuestionText.h"
-#include "grid/TwipsPlacement.h"
 #include "model/WindowTexts.h"
 
 #include <QComboBox>
@@ -28,8 +28,8 @@ const QColor kBlue(0, 0, 255);
 
 PlayerWindow::PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, const QString& crosswordPath,
                            const CrosswordDocument& solution)
-    : CrosswordWindow(u"Form1"_s, playerGridDesign(), navigator), dialogs_(ports.dialogs), solution_(solution),
-      crosswordPath_(crosswordPath) {
+    : CrosswordWindow(u"Form1"_s, playerGridDesign(), navigator), dialogs_(ports.dialogs),
+      solution_(solution), crosswordPath_(crosswordPath) {
     buildControls();
     buildMenus(ports);
 

@@ -3,9 +3,9 @@
 // The player Form1: the student fills the crossword's cells from the letter
 // pad, "закончить" checks the whole grid, "назад" goes back to solving.
 
-#include "model/CrosswordDocument.h"
 #include "forms/CrosswordWindow.h"
 #include "forms/Navigator.h"
+#include "model/CrosswordDocument.h"
 #include "model/PlayerState.h"
 #include "platform/Ports.h"
 

@@ -2,10 +2,10 @@
 
 #include "model/QuestionText.h"
 
-#include "model/AccessibleTexts.h"
 #include "grid/Controls.h"
-#include "model/GridRules.h"
 #include "grid/TwipsPlacement.h"
+#include "model/AccessibleTexts.h"
+#include "model/GridRules.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -131,7 +131,8 @@ void CrosswordGrid::buildCrosswordGrid() {
         number->raise();
     for (QWidget* pad : pads_)
         pad->raise();
-    keyboard_ = new GridKeyboard(Label1, Label2, [this] { hidePads(); }, this);
+    keyboard_ = new GridKeyboard(
+        Label1, Label2, [this] { hidePads(); }, this);
     connect(keyboard_, &GridKeyboard::moved, this, &CrosswordGrid::setSelectedCell);
 }
 

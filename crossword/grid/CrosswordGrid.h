@@ -6,8 +6,8 @@
 // The two windows differ only in the design they pass in.
 
 #include "grid/CellLabel.h"
-#include "model/CrosswordDocument.h"
 #include "grid/GridKeyboard.h"
+#include "model/CrosswordDocument.h"
 
 #include <QColor>
 #include <QObject>

@@ -96,7 +96,8 @@ std::vector<Problem> checkCrossword(const CrosswordDocument& document) {
     const Questions questions = parseQuestions(document.questionText);
     auto hasQuestion = [&](const QString& number, std::optional<Direction> direction) {
         for (const QuestionLine& clue : questions.clues)
-            if (sameNumber(clue.number, number) && (!clue.direction || !direction || clue.direction == direction))
+            if (sameNumber(clue.number, number) &&
+                (!clue.direction || !direction || clue.direction == direction))
                 return true;
         return false;
     };
@@ -140,7 +141,7 @@ std::vector<Problem> checkCrossword(const CrosswordDocument& document) {
                 where << cellName(cell);
             add(ProblemKind::SameNumberTwice, same, number,
                 u"Номер %1 стоит на двух словах %2 (%3)."_s.arg(number, directionName(direction),
-                                                              where.join(u"; "_s)));
+                                                                where.join(u"; "_s)));
         }
     }
 

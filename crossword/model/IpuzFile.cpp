@@ -31,7 +31,9 @@ struct Clue {
     QString number;
     QString text;
 
-    friend bool operator==(const Clue& a, const Clue& b) { return sameNumber(a.number, b.number) && a.text == b.text; }
+    friend bool operator==(const Clue& a, const Clue& b) {
+        return sameNumber(a.number, b.number) && a.text == b.text;
+    }
 };
 
 struct ClueLists {
@@ -156,7 +158,8 @@ bool inCodePage(const QString& text) {
 // Text of a cell or a clue as the crossword file can hold it.
 void requireStorable(const QString& text, const QString& what) {
     if (!inCodePage(text))
-        throw Refusal(u"%1 есть знак, которого нет в кодировке файлов кроссворда (Windows-1251)."_s.arg(what));
+        throw Refusal(
+            u"%1 есть знак, которого нет в кодировке файлов кроссворда (Windows-1251)."_s.arg(what));
 }
 
 enum class CellKind { Omitted, Block, Open };
@@ -185,15 +188,15 @@ bool isEmptyMarker(const QJsonValue& value, const Markers& markers) {
 
 QString numberText(double value, int row, int column) {
     if (!std::isfinite(value) || value != std::floor(value) || value < 0 || value > kMaxNumberValue)
-        throw Refusal(u"Клетка (%1): номер %2 не подходит для кроссворда."_s.arg(where(row, column))
-                          .arg(value));
+        throw Refusal(
+            u"Клетка (%1): номер %2 не подходит для кроссворда."_s.arg(where(row, column)).arg(value));
     return QString::number(static_cast<int>(value));
 }
 
 PuzzleCell readPuzzleCell(QJsonValue value, const Markers& markers, int row, int column) {
     if (value.isObject())
         value = value.toObject().value(u"cell"_s).isUndefined() ? markers.empty
-                                                                 : value.toObject().value(u"cell"_s);
+                                                                : value.toObject().value(u"cell"_s);
     if (value.isNull())
         return {CellKind::Omitted, {}};
     if (isEmptyMarker(value, markers))
@@ -206,8 +209,8 @@ PuzzleCell readPuzzleCell(QJsonValue value, const Markers& markers, int row, int
             return {CellKind::Open, {}};
         static const QRegularExpression digits(u"^[0-9]+$"_s);
         if (text.size() > kMaxFieldLength || !digits.match(text).hasMatch())
-            throw Refusal(u"Клетка (%1): номер «%2» не подходит для кроссворда."_s.arg(where(row, column),
-                                                                                       text.left(kMaxFieldLength)));
+            throw Refusal(u"Клетка (%1): номер «%2» не подходит для кроссворда."_s.arg(
+                where(row, column), text.left(kMaxFieldLength)));
         // Number 0 is no number, however it is written.
         return {CellKind::Open, text.toInt() == 0 ? QString() : text};
     }
@@ -231,7 +234,8 @@ QString readSolutionCell(QJsonValue value, const Markers& markers, int row, int 
         return {};
     letter = letter.toLower();
     letter.replace(u'ё', u'е');
-    const bool letters = std::all_of(letter.cbegin(), letter.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    const bool letters =
+        std::all_of(letter.cbegin(), letter.cend(), [](QChar c) { return c.isLetterOrNumber(); });
     if (letter.size() > kMaxFieldLength || !letters)
         throw Refusal(u"Ответ «%1» в клетке (%2) не подходит для кроссворда: нужна буква."_s.arg(
             letter.left(kMaxFieldLength), where(row, column)));
@@ -297,7 +301,8 @@ Clue readClue(const QJsonValue& value) {
     }
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        const QJsonValue number = object.contains(u"number"_s) ? object.value(u"number"_s) : object.value(u"numbers"_s);
+        const QJsonValue number =
+            object.contains(u"number"_s) ? object.value(u"number"_s) : object.value(u"numbers"_s);
         return {number.isUndefined() ? QString() : clueNumber(number), clueLineText(object.value(u"clue"_s))};
     }
     throw Refusal(u"Вопрос в файле ipuz записан непонятно."_s);

@@ -14,9 +14,9 @@
 namespace crossword {
 
 struct QuestionLine {
-    int line = 0;     // 0-based line of the question text
-    QString number;   // as written, digits only
-    QString text;     // the clue without its number
+    int line = 0;   // 0-based line of the question text
+    QString number; // as written, digits only
+    QString text;   // the clue without its number
     // The direction its heading names; nullopt before any such heading.
     std::optional<Direction> direction;
 };

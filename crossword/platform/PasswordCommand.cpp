@@ -20,7 +20,8 @@ int runPasswordCommand(const QStringList& args, const SettingsFiles& files, cons
         err << "Пароль не изменён.\n";
         return 1;
     }
-    const QString problem = newEditorPasswordProblem(QString::fromStdString(first), QString::fromStdString(second));
+    const QString problem =
+        newEditorPasswordProblem(QString::fromStdString(first), QString::fromStdString(second));
     if (!problem.isEmpty()) {
         err << problem.toStdString() << " Пароль не изменён.\n";
         return 1;

@@ -58,7 +58,8 @@ public:
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // Asks whether unsaved work is to be saved first: "Сохранить",
     // "Не сохранять", "Отмена" (also the answer when the box is closed).
-    virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& question) = 0;
+    virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& title,
+                                             const QString& question) = 0;
 };
 
 class DatePort {

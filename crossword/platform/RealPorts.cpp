@@ -20,7 +20,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-
 namespace crossword {
 
 using namespace Qt::StringLiterals;

@@ -28,7 +28,8 @@ struct SettingsFiles {
 // saved (remembered in the user's settings), else in the documents folder.
 class QtFileDialogs final : public FileDialogPort {
 public:
-    explicit QtFileDialogs(SettingsFiles settings = SettingsFiles::standard()) : settings_(std::move(settings)) {}
+    explicit QtFileDialogs(SettingsFiles settings = SettingsFiles::standard())
+        : settings_(std::move(settings)) {}
 
     std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) override;
     std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter) override;
@@ -79,7 +80,8 @@ public:
 // user's own holds; without one, the computer's.
 class SettingsPasswordStore final : public PasswordStorePort {
 public:
-    explicit SettingsPasswordStore(SettingsFiles files = SettingsFiles::standard()) : files_(std::move(files)) {}
+    explicit SettingsPasswordStore(SettingsFiles files = SettingsFiles::standard())
+        : files_(std::move(files)) {}
     // Only this one file (tests).
     explicit SettingsPasswordStore(QString userFile) : files_{std::move(userFile), QString()} {}
 

@@ -89,8 +89,8 @@ public:
                 painter_.drawRect(square);
                 if (!record.number.isEmpty()) {
                     painter_.setFont(numberFont);
-                    painter_.drawText(square.adjusted(cell * 0.06, cell * 0.02, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                                      record.number);
+                    painter_.drawText(square.adjusted(cell * 0.06, cell * 0.02, 0, 0),
+                                      Qt::AlignLeft | Qt::AlignTop, record.number);
                 }
                 if (kind == SheetKind::AnswerKey) {
                     painter_.setFont(letterFont);
@@ -125,10 +125,11 @@ QString sheetTitle(const CrosswordDocument& document, const QString& filePath) {
     return title.isEmpty() ? u"Кроссворд"_s : title;
 }
 
-SheetLayout paintCrosswordSheet(QPagedPaintDevice& device, const CrosswordDocument& document, const QString& title,
-                                SheetKind kind) {
+SheetLayout paintCrosswordSheet(QPagedPaintDevice& device, const CrosswordDocument& document,
+                                const QString& title, SheetKind kind) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
     SheetLayout layout;
     QPainter painter;
     if (!painter.begin(&device))
@@ -164,8 +165,8 @@ SheetLayout paintCrosswordSheet(QPagedPaintDevice& device, const CrosswordDocume
     return layout;
 }
 
-bool writeCrosswordPdf(const QString& path, const CrosswordDocument& document, const QString& title, SheetKind kind,
-                       SheetLayout* layout) {
+bool writeCrosswordPdf(const QString& path, const CrosswordDocument& document, const QString& title,
+                       SheetKind kind, SheetLayout* layout) {
     QPdfWriter writer(path);
     writer.setResolution(300);
     writer.setTitle(title);

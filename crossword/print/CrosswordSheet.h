@@ -30,11 +30,11 @@ QString sheetTitle(const CrosswordDocument& document, const QString& filePath);
 
 // Paints onto a device already set up (the printer of a preview, a PDF
 // writer); A4 and the margins are set here. Pages are added as needed.
-SheetLayout paintCrosswordSheet(QPagedPaintDevice& device, const CrosswordDocument& document, const QString& title,
-                                SheetKind kind);
+SheetLayout paintCrosswordSheet(QPagedPaintDevice& device, const CrosswordDocument& document,
+                                const QString& title, SheetKind kind);
 
 // Writes the sheet as a PDF file; false when the file cannot be written.
-bool writeCrosswordPdf(const QString& path, const CrosswordDocument& document, const QString& title, SheetKind kind,
-                       SheetLayout* layout = nullptr);
+bool writeCrosswordPdf(const QString& path, const CrosswordDocument& document, const QString& title,
+                       SheetKind kind, SheetLayout* layout = nullptr);
 
 } // namespace crossword

@@ -83,7 +83,9 @@ bool topIs(const QString& title) {
 // 15 to the pixel): the centre of each control.
 namespace at {
 constexpr double W = 15360, H = 11520;
-constexpr QPoint px(double xTwips, double yTwips) { return {int(xTwips / 15), int(yTwips / 15)}; }
+constexpr QPoint px(double xTwips, double yTwips) {
+    return {int(xTwips / 15), int(yTwips / 15)};
+}
 constexpr double boxH = 495;
 constexpr QPoint surnameBox = px(W / 2, (H - boxH) * 0.29 + boxH / 2);
 constexpr QPoint minutesBox = px(W / 2, (H - boxH) * 0.4 + boxH / 2);
@@ -158,9 +160,11 @@ TEST_F(DesktopTrainer, OnWaylandTheTrainerRunsOnXWaylandFullScreenAndCountsWhatI
         bool shift;
     };
     std::vector<Press> keys;
-    for (const char* k : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r",
-                          "s", "t", "u", "v", "w", "x", "y", "z", "bracketleft", "bracketright", "semicolon",
-                          "apostrophe", "comma", "period"})
+    for (const char* k : {"a",         "b",          "c",     "d",     "e", "f",           "g",
+                          "h",         "i",          "j",     "k",     "l", "m",           "n",
+                          "o",         "p",          "q",     "r",     "s", "t",           "u",
+                          "v",         "w",          "x",     "y",     "z", "bracketleft", "bracketright",
+                          "semicolon", "apostrophe", "comma", "period"})
         keys.push_back({k, false});
     keys.insert(keys.end(), {{"slash", false}, {"slash", true}, {"2", true}, {"4", true}, {"6", true}});
     int typed = 0;
@@ -202,8 +206,8 @@ TEST_F(DesktopTrainer, UnderAWindowManagerTheTitleScreenCoversTheScreen) {
     unsigned long count = 0, rest = 0;
     unsigned char* data = nullptr;
     ASSERT_NE(check, 0u) << "no window manager: run through scripts/with-openbox.sh";
-    ASSERT_EQ(XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                                 &rest, &data),
+    ASSERT_EQ(XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                 &count, &rest, &data),
               Success);
     ASSERT_EQ(count, 1u) << "no window manager: run through scripts/with-openbox.sh";
     XFree(data);

@@ -134,7 +134,9 @@ bool Program::sendSignal(int signal) {
     return pid > 0 && ::kill(static_cast<pid_t>(pid), signal) == 0;
 }
 
-QString Program::output() { return QString::fromUtf8(process_.readAll()); }
+QString Program::output() {
+    return QString::fromUtf8(process_.readAll());
+}
 
 bool click(QPoint pixels) {
     Display* dpy = display();
@@ -147,13 +149,21 @@ bool click(QPoint pixels) {
     return true;
 }
 
-bool key(const char* usKeysym, bool shift) { return fingrel::testing::tapKey(usKeysym, shift); }
+bool key(const char* usKeysym, bool shift) {
+    return fingrel::testing::tapKey(usKeysym, shift);
+}
 
-bool typeUs(const QString& usText) { return fingrel::testing::typeUsKeys(usText); }
+bool typeUs(const QString& usText) {
+    return fingrel::testing::typeUsKeys(usText);
+}
 
-int lockedGroup() { return fingrel::testing::lockedGroup(); }
+int lockedGroup() {
+    return fingrel::testing::lockedGroup();
+}
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    return QTest::qWaitFor(done, timeoutMs);
+}
 
 // Waits until the screen has stopped changing (two grabs a moment apart are
 // alike), so that a window just shown is painted in the picture.

@@ -3,8 +3,8 @@
 // program.
 
 #include "E2eSupport.h"
-#include "tests/support/QtPrinters.h"
 #include "platform/RealPorts.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -24,14 +24,20 @@ namespace {
 // control's own size, divided by 15 twips per pixel.
 namespace at {
 constexpr double W = 15360, H = 11520;
-constexpr QPoint px(double xTwips, double yTwips) { return {int(xTwips / 15), int(yTwips / 15)}; }
+constexpr QPoint px(double xTwips, double yTwips) {
+    return {int(xTwips / 15), int(yTwips / 15)};
+}
 // Title screen. Boxes are 495 twips high; the level buttons 612 x 612, 100 apart,
 // their row below the minutes box and the column headings.
 constexpr double boxH = 495;
 constexpr QPoint minutesBox = px(W / 2, (H - boxH) * 0.4 + boxH / 2);
 constexpr double levelRowTop = (H - boxH) * 0.4 + boxH + 800 + 360 + 200; // heading label 360 high
-constexpr QPoint ruLevel(int n) { return px(W * 0.25 + (n - 1) * 712 + 306, levelRowTop + 306); }
-constexpr QPoint enLevel(int n) { return px(W * 0.62 + (n - 1) * 712 + 306, levelRowTop + 306); }
+constexpr QPoint ruLevel(int n) {
+    return px(W * 0.25 + (n - 1) * 712 + 306, levelRowTop + 306);
+}
+constexpr QPoint enLevel(int n) {
+    return px(W * 0.62 + (n - 1) * 712 + 306, levelRowTop + 306);
+}
 constexpr QPoint resultsButton = px((W - 1800) * 0.77 + 900, H * 0.85 + 300);
 // Drill screens: Пуск 1935 x 735, Результат 2175 x 735.
 constexpr QPoint start = px(W / 2, (H - 735) * 0.15 + 367);
@@ -60,8 +66,10 @@ struct Press {
 const std::vector<Press>& sweepKeys(bool russian) {
     static const std::vector<Press> ru = [] {
         std::vector<Press> keys;
-        for (const char* k : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q",
-                              "r", "s", "t", "u", "v", "w", "x", "y", "z", "bracketleft", "bracketright",
+        for (const char* k : {"a",         "b",          "c",     "d",     "e", "f",           "g",
+                              "h",         "i",          "j",     "k",     "l", "m",           "n",
+                              "o",         "p",          "q",     "r",     "s", "t",           "u",
+                              "v",         "w",          "x",     "y",     "z", "bracketleft", "bracketright",
                               "semicolon", "apostrophe", "comma", "period"})
             keys.push_back({k, false});
         keys.insert(keys.end(), {{"slash", false}, {"slash", true}, {"2", true}, {"4", true}, {"6", true}});
@@ -74,8 +82,11 @@ const std::vector<Press>& sweepKeys(bool russian) {
             names[c - 'a'] = std::string(1, c);
             keys.push_back({names[c - 'a'].c_str(), false});
         }
-        keys.insert(keys.end(), {{"comma", false}, {"period", false}, {"semicolon", false},
-                                 {"semicolon", true}, {"apostrophe", true}});
+        keys.insert(keys.end(), {{"comma", false},
+                                 {"period", false},
+                                 {"semicolon", false},
+                                 {"semicolon", true},
+                                 {"apostrophe", true}});
         return keys;
     }();
     return russian ? ru : en;

@@ -1,9 +1,9 @@
 #include "app/FingrelApp.h"
 
+#include "core/LeavingRecord.h"
 #include "drill/DrillScreens.h"
 #include "screens/Fonts.h"
 #include "screens/HelpScreen.h"
-#include "core/LeavingRecord.h"
 #include "screens/ResultsScreen.h"
 #include "screens/TitleScreen.h"
 
@@ -39,7 +39,9 @@ void FingrelApp::clearTitleMinutes() {
     title().clearMinutes();
 }
 
-void FingrelApp::focusTitleMinutes() { title().focusMinutes(); }
+void FingrelApp::focusTitleMinutes() {
+    title().focusMinutes();
+}
 
 ResultsScreen& FingrelApp::results() {
     if (!results_)

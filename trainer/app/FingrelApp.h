@@ -1,10 +1,10 @@
 #pragma once
 
-#include "drill/DrillScreens.h"
 #include "core/Navigator.h"
-#include "ports/Ports.h"
-#include "platform/RealPorts.h"
 #include "core/TrainerState.h"
+#include "drill/DrillScreens.h"
+#include "platform/RealPorts.h"
+#include "ports/Ports.h"
 
 #include <array>
 #include <memory>

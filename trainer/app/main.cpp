@@ -1,7 +1,7 @@
 #include "app/FingrelApp.h"
+#include "app/SessionEnd.h"
 #include "platform/PlatformChoice.h"
 #include "platform/QtTranslations.h"
-#include "app/SessionEnd.h"
 
 #include <QApplication>
 

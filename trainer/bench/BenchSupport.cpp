@@ -30,7 +30,8 @@ Ports portsWith(FakePorts& fakes, QtSound* sound, RandomPort& random) {
             fakes.printer, fakes.clock,  random,        fakes.program};
 }
 
-std::unique_ptr<QtSound> startRealSound(PrivateSoundServer& server, const char* program, std::atomic<int>& notes) {
+std::unique_ptr<QtSound> startRealSound(PrivateSoundServer& server, const char* program,
+                                        std::atomic<int>& notes) {
     std::string error;
     if (!server.start(error)) {
         std::fprintf(stderr, "%s: no private sound server: %s\n", program, error.c_str());

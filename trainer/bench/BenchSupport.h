@@ -28,7 +28,8 @@ Ports portsWith(FakePorts& fakes, QtSound* sound, RandomPort& random);
 // Starts `server` for this process and the real sound port on it, every note
 // of the sound path counted in `notes` and printed on stderr. Where the server
 // cannot start, says so on stderr under `program`'s name and returns null.
-std::unique_ptr<QtSound> startRealSound(PrivateSoundServer& server, const char* program, std::atomic<int>& notes);
+std::unique_ptr<QtSound> startRealSound(PrivateSoundServer& server, const char* program,
+                                        std::atomic<int>& notes);
 
 } // namespace bench
 } // namespace fingrel

@@ -10,14 +10,14 @@
 // starts itself; without it the silent fake takes them.
 
 #include "bench/BenchSupport.h"
+#include "bench/soak/RssWatch.h"
+#include "bench/sound/PrivateSoundServer.h"
 #include "drill/DrillFrame.h"
+#include "drill/SymbolDrill.h"
+#include "platform/KeyInput.h"
+#include "platform/RealPorts.h"
 #include "platform/fakes/FakeNavigator.h"
 #include "platform/fakes/FakePorts.h"
-#include "platform/KeyInput.h"
-#include "bench/sound/PrivateSoundServer.h"
-#include "platform/RealPorts.h"
-#include "bench/soak/RssWatch.h"
-#include "drill/SymbolDrill.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
         fakes.sound.cues.clear(); // the fake remembers every cue; the program does not
     };
 
-    std::printf("sound: %s\n", realSound ? "the real port on a private PulseAudio (null sink)" : "the silent fake");
+    std::printf("sound: %s\n",
+                realSound ? "the real port on a private PulseAudio (null sink)" : "the silent fake");
     std::printf("%10s %10s %12s %10s\n", "keys", "time, s", "keys/s", "VmRSS, KiB");
     const long startKiB = soak::currentRssKiB().value_or(0);
     std::printf("%10d %10s %12s %10ld\n", 0, "-", "-", startKiB);
@@ -150,8 +151,8 @@ int main(int argc, char** argv) {
             const long kib = soak::currentRssKiB().value_or(0);
             if (i + 1 == 10000)
                 firstCheckpointKiB = kib;
-            std::printf("%10ld %10.3f %12.0f %10ld\n", i + 1, at, at > 0 ? static_cast<double>(i + 1) / at : 0.0,
-                        kib);
+            std::printf("%10ld %10.3f %12.0f %10ld\n", i + 1, at,
+                        at > 0 ? static_cast<double>(i + 1) / at : 0.0, kib);
         }
     }
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
@@ -167,10 +168,12 @@ int main(int argc, char** argv) {
     std::printf("every key counted: %s\n", allCounted ? "yes" : "no");
     if (firstCheckpointKiB > 0 && events > 10000)
         std::printf("VmRSS from 10000 keys to the end: %+ld KiB (%+.2f %%)\n", endKiB - firstCheckpointKiB,
-                    100.0 * static_cast<double>(endKiB - firstCheckpointKiB) / static_cast<double>(firstCheckpointKiB));
+                    100.0 * static_cast<double>(endKiB - firstCheckpointKiB) /
+                        static_cast<double>(firstCheckpointKiB));
     if (sound) {
         const bool idle = sound->player().waitIdle(std::chrono::seconds(10));
-        std::printf("sound server notes: %d%s\n", soundNotes.load(), idle ? "" : " (the last cue did not finish)");
+        std::printf("sound server notes: %d%s\n", soundNotes.load(),
+                    idle ? "" : " (the last cue did not finish)");
         if (soundNotes.load() > 0)
             return 1; // the server was lost: the figures are not of the real path
     }

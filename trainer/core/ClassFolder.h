@@ -41,7 +41,8 @@ ClassFolderResult appendWithDeadline(const QString& file, const QByteArray& reco
                                      std::chrono::milliseconds deadline);
 
 // The record to this computer's file in the class folder, when one is set.
-ClassFolderResult copyToClassFolder(const QByteArray& record, const QString& settingsFile = systemSettingsFile(),
+ClassFolderResult copyToClassFolder(const QByteArray& record,
+                                    const QString& settingsFile = systemSettingsFile(),
                                     std::chrono::milliseconds deadline = kClassFolderDeadline);
 
 } // namespace fingrel

@@ -168,7 +168,8 @@ FilterResult kept(std::uint8_t c) {
 }
 
 // The character through the layout mapping, and the layout to switch to.
-FilterResult mapThrough(std::uint8_t c, TrainerState& state, void (*map)(TrainerState&), std::uint32_t layout) {
+FilterResult mapThrough(std::uint8_t c, TrainerState& state, void (*map)(TrainerState&),
+                        std::uint32_t layout) {
     state.mappedChar = c;
     map(state);
     FilterResult r;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/LevelId.h"
-#include "ports/Ports.h"
 #include "core/Saturating.h"
 #include "core/TrainerState.h"
+#include "ports/Ports.h"
 
 #include <QString>
 

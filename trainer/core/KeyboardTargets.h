@@ -5,9 +5,9 @@
 
 #include "core/KeyboardLayoutModel.h"
 #include "core/LevelId.h"
-#include "ports/Ports.h"
 #include "core/Saturating.h"
 #include "core/TrainerState.h"
+#include "ports/Ports.h"
 
 #include <QString>
 

@@ -21,7 +21,9 @@ const std::array<LevelInfo, kLevelCount>& table() {
 
 } // namespace
 
-const LevelInfo& levelInfo(LevelId id) { return table()[static_cast<std::size_t>(levelIndex(id))]; }
+const LevelInfo& levelInfo(LevelId id) {
+    return table()[static_cast<std::size_t>(levelIndex(id))];
+}
 
 std::optional<LevelId> levelByScreenName(const QString& name) {
     for (const auto& l : table())

@@ -11,8 +11,8 @@ enum class LevelId { Ru1, Ru2, Ru3, Ru4, En1, En2, En3 };
 
 constexpr int kLevelCount = 7;
 
-constexpr std::array<LevelId, kLevelCount> kAllLevels = {LevelId::Ru1, LevelId::Ru2, LevelId::Ru3, LevelId::Ru4,
-                                                         LevelId::En1, LevelId::En2, LevelId::En3};
+constexpr std::array<LevelId, kLevelCount> kAllLevels = {
+    LevelId::Ru1, LevelId::Ru2, LevelId::Ru3, LevelId::Ru4, LevelId::En1, LevelId::En2, LevelId::En3};
 
 enum class Unit { Characters, Words, Phrases };
 
@@ -23,16 +23,18 @@ enum class Language { Russian, English };
 struct LevelInfo {
     LevelId id;
     Language language;
-    int levelNumber;         // 1..4 as shown to the student
-    QString screenName;      // object name of the drill screen
-    QString buttonName;      // object name of the title-screen level button
+    int levelNumber;    // 1..4 as shown to the student
+    QString screenName; // object name of the drill screen
+    QString buttonName; // object name of the title-screen level button
     Unit unit;
-    QString resultsLabel;    // object name of the label on the results screen
-    QString logTag;          // tag in the results log and the printout
+    QString resultsLabel; // object name of the label on the results screen
+    QString logTag;       // tag in the results log and the printout
 };
 
 const LevelInfo& levelInfo(LevelId id);
-constexpr int levelIndex(LevelId id) { return static_cast<int>(id); }
+constexpr int levelIndex(LevelId id) {
+    return static_cast<int>(id);
+}
 std::optional<LevelId> levelByScreenName(const QString& name);
 std::optional<LevelId> levelByButtonName(const QString& name);
 

@@ -58,7 +58,9 @@ QStringList fallbackLogPaths() {
     return paths;
 }
 
-QStringList resultsLogPaths() { return QStringList{resultsLogPath()} + fallbackLogPaths(); }
+QStringList resultsLogPaths() {
+    return QStringList{resultsLogPath()} + fallbackLogPaths();
+}
 
 QString appendToFirstWritableLog(const QStringList& paths, const QByteArray& record) {
     for (const QString& path : paths)

@@ -3,9 +3,9 @@
 // What the trainer writes about a student when the student leaves: the record
 // appended to the results log and the lines of the printout.
 
-#include "ports/Ports.h"
 #include "core/Saturating.h"
 #include "core/TrainerState.h"
+#include "ports/Ports.h"
 
 #include <QByteArray>
 #include <QDateTime>

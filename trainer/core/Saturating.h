@@ -20,10 +20,14 @@ constexpr Int16 saturate16(long long v) {
     return static_cast<Int16>(v);
 }
 
-constexpr Int16 addSaturating(Int16 a, long long b) { return saturate16(static_cast<long long>(a) + b); }
+constexpr Int16 addSaturating(Int16 a, long long b) {
+    return saturate16(static_cast<long long>(a) + b);
+}
 
 // Increments a 16-bit field in place, stopping at 32767.
-constexpr void increment(Int16& field, long long by = 1) { field = addSaturating(field, by); }
+constexpr void increment(Int16& field, long long by = 1) {
+    field = addSaturating(field, by);
+}
 
 // An 8-bit press counter that never faults after 255 presses: it stops there,
 // keeping its parity meaningful for the last press that still counted.

@@ -4,8 +4,8 @@
 // screen shows and how the next one is drawn.
 
 #include "core/LevelId.h"
-#include "ports/Ports.h"
 #include "core/Saturating.h"
+#include "ports/Ports.h"
 
 #include <cstdint>
 

@@ -5,8 +5,8 @@
 // screen at all, and how the next target index is drawn.
 
 #include "core/LevelId.h"
-#include "ports/Ports.h"
 #include "core/Saturating.h"
+#include "ports/Ports.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "drill/DrillFrame.h"
 
 #include "core/KeyFilters.h"
-#include "platform/KeyInput.h"
-#include "ui/Look.h"
-#include "resources/Resources.h"
 #include "core/ScreenClose.h"
 #include "core/Twips.h"
+#include "platform/KeyInput.h"
+#include "resources/Resources.h"
+#include "ui/Look.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -178,9 +178,8 @@ void DrillFrame::buildCommonControls() {
     Text1->setAccessibleName(levelsOneTwo ? u"Запасное поле ввода"_s : u"Ответ"_s);
     if (levelsOneTwo) {
         // The focus sink: every key of the drill is typed here.
-        Command26 = makeButton(this, {.name = u"Command26"_s,
-                                      .sizeTwips = {255, 255},
-                                      .accessibleName = u"Поле ввода"_s});
+        Command26 = makeButton(
+            this, {.name = u"Command26"_s, .sizeTwips = {255, 255}, .accessibleName = u"Поле ввода"_s});
         Command26->setFocusPolicy(Qt::StrongFocus);
         routeKeys(Command26);
         Text2 = new QLineEdit(this);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/DrillLogic.h"
-#include "drill/DrillStrategy.h"
 #include "core/DrillTables.h"
-#include "ui/Look.h"
 #include "core/Navigator.h"
-#include "ports/Ports.h"
-#include "ui/ScreenWindow.h"
 #include "core/TrainerState.h"
+#include "drill/DrillStrategy.h"
 #include "drill/WindowsKeyGuard.h"
+#include "ports/Ports.h"
+#include "ui/Look.h"
+#include "ui/ScreenWindow.h"
 
 #include <QPixmap>
 #include <QSizeF>

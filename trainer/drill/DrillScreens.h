@@ -1,11 +1,11 @@
 #pragma once
 
-#include "drill/DrillStrategy.h"
 #include "core/LevelId.h"
 #include "core/Navigator.h"
+#include "core/TrainerState.h"
+#include "drill/DrillStrategy.h"
 #include "ports/Ports.h"
 #include "ui/ScreenWindow.h"
-#include "core/TrainerState.h"
 
 #include <array>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "drill/KeyboardDrill.h"
 
+#include "core/Twips.h"
 #include "drill/DrillFrame.h"
 #include "drill/OnScreenKeyboard.h"
 #include "resources/Resources.h"
-#include "core/Twips.h"
 
 #include <QLabel>
 #include <QProgressBar>

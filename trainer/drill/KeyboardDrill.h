@@ -8,8 +8,8 @@
 // The rules (target sets, the draw, the check) are in KeyboardTargets.h; this
 // is the strategy that plugs them into the drill frame.
 
-#include "drill/DrillStrategy.h"
 #include "core/KeyboardTargets.h"
+#include "drill/DrillStrategy.h"
 
 #include <QSizeF>
 #include <QString>

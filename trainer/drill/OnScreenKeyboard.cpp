@@ -1,8 +1,8 @@
 #include "drill/OnScreenKeyboard.h"
 
-#include "resources/Resources.h"
 #include "core/Twips.h"
 #include "core/VirtualKeys.h"
+#include "resources/Resources.h"
 
 #include <QFont>
 #include <QMouseEvent>

@@ -7,8 +7,8 @@
 // the focus sink and is never input.
 
 #include "core/KeyboardLayoutModel.h"
-#include "ui/Look.h"
 #include "core/TrainerState.h"
+#include "ui/Look.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -2,8 +2,8 @@
 
 // Level 2: one random symbol at a time on the display button, to be typed.
 
-#include "drill/DrillStrategy.h"
 #include "core/SymbolTargets.h"
+#include "drill/DrillStrategy.h"
 
 #include <QString>
 

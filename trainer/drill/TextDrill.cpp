@@ -1,9 +1,9 @@
 #include "drill/TextDrill.h"
 
+#include "core/WordLists.h"
 #include "drill/DrillFrame.h"
 #include "platform/KeyInput.h"
 #include "ui/Look.h"
-#include "core/WordLists.h"
 
 #include <QColor>
 #include <QFont>

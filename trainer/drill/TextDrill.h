@@ -1,8 +1,8 @@
 #pragma once
 
-#include "drill/DrillStrategy.h"
 #include "core/LevelId.h"
 #include "core/TextMatch.h"
+#include "drill/DrillStrategy.h"
 
 #include <QSizeF>
 #include <QString>

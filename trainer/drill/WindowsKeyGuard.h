@@ -2,8 +2,8 @@
 
 #include "core/DrillLogic.h"
 #include "core/DrillTables.h"
-#include "ports/Ports.h"
 #include "core/TrainerState.h"
+#include "ports/Ports.h"
 
 #include <QDateTime>
 

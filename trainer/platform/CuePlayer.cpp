@@ -76,7 +76,8 @@ std::optional<Pcm> decodeWav(const QByteArray& b, std::string& why) {
                 return std::nullopt;
             }
             const bool isFloat = tag == 3;
-            const bool knownBits = isFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            const bool knownBits =
+                isFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
             if ((tag != 1 && tag != 3) || !knownBits) {
                 why = "not integer PCM or 32-bit float";
                 return std::nullopt;
@@ -214,7 +215,8 @@ struct CuePlayer::State {
             streamHoldsSound = false;
         }
         // 10 ms at a time, so a newer cue cuts in within one chunk.
-        const std::size_t chunk = static_cast<std::size_t>(std::max(1, pcm.format.rate / 100) * pcm.format.channels);
+        const std::size_t chunk =
+            static_cast<std::size_t>(std::max(1, pcm.format.rate / 100) * pcm.format.channels);
         const std::span<const std::int16_t> all(pcm.samples);
         for (std::size_t at = 0; at < all.size(); at += chunk) {
             if (newerCue()) {
@@ -301,7 +303,8 @@ CuePlayer::~CuePlayer() {
         return;
     // A server that stopped answering (not gone, only frozen) can hold the
     // thread in a call; the program does not wait for it at exit.
-    const bool ended = state_->changed.wait_for(lock, std::chrono::seconds(2), [this] { return state_->finished; });
+    const bool ended =
+        state_->changed.wait_for(lock, std::chrono::seconds(2), [this] { return state_->finished; });
     std::thread thread = std::move(state_->thread);
     lock.unlock();
     if (ended)
@@ -337,6 +340,8 @@ bool CuePlayer::waitIdle(std::chrono::milliseconds limit) const {
     return state_->changed.wait_for(lock, limit, [this] { return state_->handled == state_->posted; });
 }
 
-int CuePlayer::decodedCount() const { return state_->decoded.load(); }
+int CuePlayer::decodedCount() const {
+    return state_->decoded.load();
+}
 
 } // namespace fingrel

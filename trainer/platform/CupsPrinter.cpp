@@ -35,7 +35,8 @@ const CupsApi* openApi(QString& error) {
         const bool complete =
             library.take(api.getDests, "cupsGetDests2") && library.take(api.freeDests, "cupsFreeDests") &&
             library.take(api.getDest, "cupsGetDest") && library.take(api.getOption, "cupsGetOption") &&
-            library.take(api.addOption, "cupsAddOption") && library.take(api.freeOptions, "cupsFreeOptions") &&
+            library.take(api.addOption, "cupsAddOption") &&
+            library.take(api.freeOptions, "cupsFreeOptions") &&
             library.take(api.printFile, "cupsPrintFile2") &&
             library.take(api.lastErrorString, "cupsLastErrorString");
         failure = QString::fromStdString(library.error);
@@ -51,7 +52,9 @@ const CupsApi* openApi(QString& error) {
 // The destinations CUPS knows, freed when this goes.
 class Destinations {
 public:
-    explicit Destinations(const CupsApi& api) : api_(api) { count_ = api_.getDests(CUPS_HTTP_DEFAULT, &dests_); }
+    explicit Destinations(const CupsApi& api) : api_(api) {
+        count_ = api_.getDests(CUPS_HTTP_DEFAULT, &dests_);
+    }
     ~Destinations() { api_.freeDests(count_, dests_); }
     Destinations(const Destinations&) = delete;
     Destinations& operator=(const Destinations&) = delete;

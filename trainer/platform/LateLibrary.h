@@ -30,8 +30,7 @@ struct LateLibrary {
 
     // Sets `fn` to the library's function `symbol` (searched in the libraries
     // it brings in too); false, with `error` set, when there is none.
-    template <typename Fn>
-    bool take(Fn& fn, const char* symbol) {
+    template <typename Fn> bool take(Fn& fn, const char* symbol) {
         static_assert(std::is_pointer_v<Fn>);
         fn = handle ? reinterpret_cast<Fn>(dlsym(handle, symbol)) : nullptr;
         if (!fn && error.empty())

@@ -25,11 +25,10 @@ const PulseApi* openApi(std::string& error) {
     static const bool loaded = [] {
         LateLibrary library = LateLibrary::open(kPulseSimpleLibrary);
         // pa_strerror lives in libpulse, which the simple library brings in.
-        const bool complete = library.take(api.simpleNew, "pa_simple_new") &&
-                              library.take(api.simpleFree, "pa_simple_free") &&
-                              library.take(api.simpleWrite, "pa_simple_write") &&
-                              library.take(api.simpleFlush, "pa_simple_flush") &&
-                              library.take(api.strError, "pa_strerror");
+        const bool complete =
+            library.take(api.simpleNew, "pa_simple_new") && library.take(api.simpleFree, "pa_simple_free") &&
+            library.take(api.simpleWrite, "pa_simple_write") &&
+            library.take(api.simpleFlush, "pa_simple_flush") && library.take(api.strError, "pa_strerror");
         failure = library.error;
         return complete;
     }();
@@ -42,7 +41,8 @@ const PulseApi* openApi(std::string& error) {
 
 class PulseOutput final : public AudioOutput {
 public:
-    PulseOutput(const PulseApi& api, std::string clientName) : api_(api), clientName_(std::move(clientName)) {}
+    PulseOutput(const PulseApi& api, std::string clientName)
+        : api_(api), clientName_(std::move(clientName)) {}
     ~PulseOutput() override { close(); }
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
@@ -62,8 +62,8 @@ public:
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
         int code = 0;
-        stream_ = api_.simpleNew(nullptr, clientName_.c_str(), PA_STREAM_PLAYBACK, nullptr, "cues", &spec, nullptr,
-                                 &attr, &code);
+        stream_ = api_.simpleNew(nullptr, clientName_.c_str(), PA_STREAM_PLAYBACK, nullptr, "cues", &spec,
+                                 nullptr, &attr, &code);
         if (!stream_) {
             error = api_.strError(code);
             return false;

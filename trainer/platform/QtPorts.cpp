@@ -1,6 +1,6 @@
 #include "platform/CueNames.h"
-#include "platform/PulseOutput.h"
 #include "platform/CupsPrinter.h"
+#include "platform/PulseOutput.h"
 #include "platform/RealPorts.h"
 
 #include <QApplication>
@@ -44,7 +44,8 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() && !seen_) {
             seen_ = true;
             QCoreApplication::instance()->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] { action_(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { action_(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -71,7 +72,9 @@ void QtSound::playCue(const QString& name) {
     player_->post(cue.path);
 }
 
-void QtSound::startOutput() { player_->start(); }
+void QtSound::startOutput() {
+    player_->start();
+}
 
 void QtSound::startOutputAfterFirstPaint() {
     if (!QCoreApplication::instance()) {
@@ -82,7 +85,9 @@ void QtSound::startOutputAfterFirstPaint() {
         firstPaintWatch_ = std::make_unique<FirstPaintWatch>([this] { startOutput(); });
 }
 
-void QtSound::beep() { QApplication::beep(); }
+void QtSound::beep() {
+    QApplication::beep();
+}
 
 // ---- message pump
 
@@ -131,15 +136,20 @@ QSizeF QtScreen::sizeTwips() const {
 
 // ---- printer
 
-void QtPrinter::setPaperSize(int code) { paperCode_ = code; }
+void QtPrinter::setPaperSize(int code) {
+    paperCode_ = code;
+}
 
-void QtPrinter::printLine(const QString& line) { lines_.append(line); }
+void QtPrinter::printLine(const QString& line) {
+    lines_.append(line);
+}
 
 QString fallbackPrintoutPath(const QDateTime& when) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    return QDir(folder).filePath(u"Пальчатка-результаты-"_s + when.toString(u"yyyy-MM-dd-HHmmss"_s) + u".pdf"_s);
+    return QDir(folder).filePath(u"Пальчатка-результаты-"_s + when.toString(u"yyyy-MM-dd-HHmmss"_s) +
+                                 u".pdf"_s);
 }
 
 namespace {
@@ -161,7 +171,8 @@ bool paintPage(QPdfWriter& page, const QStringList& lines) {
 }
 
 void setUpPage(QPdfWriter& page, int paperCode) {
-    page.setPageSize(paperCode == PrinterPort::kPaperA5 ? QPageSize(QPageSize::A5) : QPageSize(QPageSize::A4));
+    page.setPageSize(paperCode == PrinterPort::kPaperA5 ? QPageSize(QPageSize::A5)
+                                                        : QPageSize(QPageSize::A4));
 }
 
 } // namespace
@@ -190,8 +201,8 @@ PrintOutcome QtPrinter::finish() {
         QTemporaryDir scratch;
         const QString page = scratch.filePath(u"page.pdf"_s);
         if (scratch.isValid() && writePdf(page, lines_, paperCode_)) {
-            const CupsSubmission sent = submitPdfToCups(
-                page, u"Пальчатка: результаты"_s, paperCode_ == kPaperA5 ? u"A5"_s : u"A4"_s);
+            const CupsSubmission sent =
+                submitPdfToCups(page, u"Пальчатка: результаты"_s, paperCode_ == kPaperA5 ? u"A5"_s : u"A4"_s);
             if (sent.accepted)
                 outcome = {PrintOutcome::Kind::Printer, sent.queue};
         }
@@ -215,9 +226,13 @@ PrintOutcome QtPrinter::finish() {
 
 // ---- clock, random, program
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
 
-double StdRandom::next() { return std::generate_canonical<double, 53>(engine_); }
+double StdRandom::next() {
+    return std::generate_canonical<double, 53>(engine_);
+}
 
 void QtProgram::end() {
     for (QWidget* w : QApplication::topLevelWidgets())

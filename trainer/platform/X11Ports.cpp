@@ -35,8 +35,8 @@ std::vector<std::string> xkbLayouts(Display* dpy) {
     unsigned long count = 0;
     unsigned long rest = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), atom, 0, 1024, False, XA_STRING, &type, &format, &count,
-                           &rest, &data) != Success ||
+    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), atom, 0, 1024, False, XA_STRING, &type, &format,
+                           &count, &rest, &data) != Success ||
         !data)
         return result;
     // Fields separated by NUL: rules, model, layout, variant, options.

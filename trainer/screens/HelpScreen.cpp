@@ -1,10 +1,10 @@
 #include "screens/HelpScreen.h"
 
 #include "core/HelpText.h"
-#include "ui/Look.h"
-#include "resources/Resources.h"
 #include "core/TitleLogic.h"
 #include "core/Twips.h"
+#include "resources/Resources.h"
+#include "ui/Look.h"
 
 #include <QLabel>
 #include <QPainter>

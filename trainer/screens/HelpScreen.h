@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Navigator.h"
+#include "core/TrainerState.h"
 #include "ports/Ports.h"
 #include "ui/ScreenWindow.h"
-#include "core/TrainerState.h"
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,10 @@
 #include "screens/ResultsScreen.h"
 
 #include "core/ClassFolder.h"
-#include "ui/Look.h"
-#include "resources/Resources.h"
 #include "core/ResultsRecord.h"
 #include "core/Twips.h"
+#include "resources/Resources.h"
+#include "ui/Look.h"
 
 #include <QIcon>
 #include <QLabel>

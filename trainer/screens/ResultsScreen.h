@@ -2,10 +2,10 @@
 
 #include "core/LeavingRecord.h"
 #include "core/Navigator.h"
-#include "ports/Ports.h"
 #include "core/ResultsLog.h"
-#include "ui/ScreenWindow.h"
 #include "core/TrainerState.h"
+#include "ports/Ports.h"
+#include "ui/ScreenWindow.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -28,8 +28,8 @@ QString greeting(const QString& surname);
 class ResultsScreen : public ScreenWindow, public ResultsBoard {
     Q_OBJECT
 public:
-    ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, QStringList logPaths = resultsLogPaths(),
-                  QWidget* parent = nullptr);
+    ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator,
+                  QStringList logPaths = resultsLogPaths(), QWidget* parent = nullptr);
 
     void activate() override;
 

@@ -1,11 +1,11 @@
 #include "screens/TitleScreen.h"
 
-#include "ui/CommandLabel.h"
 #include "core/KeyFilters.h"
-#include "platform/KeyInput.h"
-#include "ui/Look.h"
-#include "resources/Resources.h"
 #include "core/Twips.h"
+#include "platform/KeyInput.h"
+#include "resources/Resources.h"
+#include "ui/CommandLabel.h"
+#include "ui/Look.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/LevelId.h"
-#include "ui/Look.h"
 #include "core/Navigator.h"
-#include "ports/Ports.h"
 #include "core/Saturating.h"
-#include "ui/ScreenWindow.h"
 #include "core/TitleLogic.h"
 #include "core/TrainerState.h"
+#include "ports/Ports.h"
+#include "ui/Look.h"
+#include "ui/ScreenWindow.h"
 
 #include <QColor>
 

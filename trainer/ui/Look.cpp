@@ -110,8 +110,8 @@ void GraphicalButton::paintEvent(QPaintEvent* event) {
         x += iconPixels.width() + gap;
     }
     if (!text().isEmpty()) {
-        const QColor caption = isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText)
-                                           : QColor(0x80, 0x80, 0x80);
+        const QColor caption =
+            isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText) : QColor(0x80, 0x80, 0x80);
         painter.setFont(font());
         painter.setPen(caption);
         const QRect textBox(x, inner.top(), std::max(textWidth, inner.right() - x + 1), inner.height());

@@ -77,8 +77,8 @@ struct LabelSpec {
     std::optional<std::uint32_t> back{}; // kept in the palette; filled only when opaque
     bool opaque = false;
     Qt::Alignment alignment = Qt::AlignCenter;
-    bool fitCaption = true; // sized to its caption at once
-    bool command = false;   // a label with a click action: a CommandLabel
+    bool fitCaption = true;   // sized to its caption at once
+    bool command = false;     // a label with a click action: a CommandLabel
     QString accessibleName{}; // what a screen reader calls it; empty: the caption
     QString accessibleDescription{};
 };

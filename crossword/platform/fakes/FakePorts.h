@@ -121,8 +121,8 @@ public:
 // The preview "prints" into a PDF file each time, named by the test.
 class FakePrinting final : public PrintPort {
 public:
-    QString pdfPath;        // where the pages go; nothing is painted while empty
-    bool print = true;      // false: the user closes the preview
+    QString pdfPath;   // where the pages go; nothing is painted while empty
+    bool print = true; // false: the user closes the preview
     QStringList titles;
 
     bool previewAndPrint(QWidget*, const QString& title,

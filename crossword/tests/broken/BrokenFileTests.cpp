@@ -3,8 +3,8 @@
 // defined outcome: a shown crossword, or a message with the previous window
 // (or grid) left as it was.
 
-#include "tests/support/forms/FormsTestSupport.h"
 #include "model/GridRules.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -409,8 +409,10 @@ TEST_P(BrokenFileTest, EditorOpenWithThePassword) {
     const CrosswordDocument edited = editor->document();
     // The labels show the part of each field they can; the crossword keeps it whole.
     for (int i = 0; i < kCellCount; ++i) {
-        EXPECT_EQ(editor->grid().letterCell(i)->text(), letterForCell(edited.cells[i].letter)) << "cell " << i;
-        EXPECT_EQ(editor->grid().numberLabel(i)->text(), numberForCell(edited.cells[i].number)) << "cell " << i;
+        EXPECT_EQ(editor->grid().letterCell(i)->text(), letterForCell(edited.cells[i].letter))
+            << "cell " << i;
+        EXPECT_EQ(editor->grid().numberLabel(i)->text(), numberForCell(edited.cells[i].number))
+            << "cell " << i;
     }
     if (c.status == ReadStatus::Complete) {
         EXPECT_TRUE(fakes.messages.texts.isEmpty());

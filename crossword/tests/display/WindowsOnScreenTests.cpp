@@ -1,9 +1,9 @@
 // The crossword's windows on a real X display: where they stand with and
 // without a window manager, and how their controls are drawn.
 
-#include "tests/support/forms/FormsTestSupport.h"
-#include "model/GridRules.h"
 #include "forms/NumberPad.h"
+#include "model/GridRules.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QDir>
 #include <QFrame>
@@ -94,7 +94,8 @@ protected:
     void waitUntilPlaced(QWidget* window) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs));
         if (withWindowManager()) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, kWaitMs))
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, kWaitMs))
                 << "no frame from the window manager";
         }
         // Settled where the program put it (checked by the caller): centred, and
@@ -134,13 +135,14 @@ std::string nameOf(const ::testing::TestParamInfo<bool>& info) {
 
 TEST_P(WindowsOnScreen, StartWindowComesBackWhereItWasAfterACancelledOpen) {
     CrosswordPorts ports = fakes.ports();
-    CrosswordPorts withCancel{cancelling, ports.inputBox, ports.shell, ports.messages,
+    CrosswordPorts withCancel{cancelling, ports.inputBox,  ports.shell,   ports.messages,
                               ports.date, ports.passwords, ports.printer, ports.about};
     CrosswordProgram program(withCancel, {dir.path(), dir.path()}, [] {});
     program.start();
     StartWindow* start = program.startWindow();
     waitUntilPlaced(start);
-    EXPECT_TRUE(centred(start)) << "frame at " << start->frameGeometry().x() << "," << start->frameGeometry().y();
+    EXPECT_TRUE(centred(start)) << "frame at " << start->frameGeometry().x() << ","
+                                << start->frameGeometry().y();
     const QRect before = start->frameGeometry();
 
     start->Command1_Click();
@@ -166,8 +168,8 @@ TEST_P(WindowsOnScreen, PlayerAndEditorFitTheScreenWithTheirTitleBarCentredOnThe
     for (QWidget* window : {editor, player}) {
         SCOPED_TRACE(window->objectName().toStdString());
         const QRect frame = window->frameGeometry();
-        EXPECT_TRUE(screen().contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                                              << frame.height();
+        EXPECT_TRUE(screen().contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_TRUE(centred(window));
         saveShot(window, window->objectName() + u"_"_s + QString::fromStdString(nameOf({GetParam(), 0})));
     }

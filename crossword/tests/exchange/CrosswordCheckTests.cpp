@@ -1,8 +1,8 @@
 #include "model/CrosswordCheck.h"
 #include "model/CrosswordFile.h"
+#include "model/Words.h"
 #include "tests/exchange/ExchangeTestSupport.h"
 #include "tests/support/QtPrinters.h"
-#include "model/Words.h"
 
 #include <gtest/gtest.h>
 
@@ -34,62 +34,100 @@ TEST_P(CheckFindsOneProblem, ListedOnceWithItsCells) {
     EXPECT_EQ(problems[0].kind, c.kind);
     EXPECT_EQ(problems[0].cells, c.cells);
     for (const int cell : c.cells)
-        EXPECT_TRUE(problems[0].text.contains(cellName(cell), Qt::CaseInsensitive)) << problems[0].text.toStdString();
+        EXPECT_TRUE(problems[0].text.contains(cellName(cell), Qt::CaseInsensitive))
+            << problems[0].text.toStdString();
 }
 
 const std::vector<CheckCase> kCheckCases = {
-    {"capital", [] { return crosswordOf({u"кОт"}, {{0, 0, u"1"}}, {u"1. Мурлычет."}); },
-     ProblemKind::UntypableLetter, {cellIndex(0, 1)}},
-    {"yo", [] { return crosswordOf({u"ёж"}, {{0, 0, u"1"}}, {u"1. Колючий."}); }, ProblemKind::UntypableLetter,
+    {"capital",
+     [] {
+         return crosswordOf({u"кОт"}, {{0, 0, u"1"}}, {u"1. Мурлычет."});
+     },
+     ProblemKind::UntypableLetter,
+     {cellIndex(0, 1)}},
+    {"yo",
+     [] {
+         return crosswordOf({u"ёж"}, {{0, 0, u"1"}}, {u"1. Колючий."});
+     },
+     ProblemKind::UntypableLetter,
      {cellIndex(0, 0)}},
-    {"latin", [] { return crosswordOf({u"кoт"}, {{0, 0, u"1"}}, {u"1. Мурлычет."}); },
-     ProblemKind::UntypableLetter, {cellIndex(0, 1)}},
+    {"latin",
+     [] {
+         return crosswordOf({u"кoт"}, {{0, 0, u"1"}}, {u"1. Мурлычет."});
+     },
+     ProblemKind::UntypableLetter,
+     {cellIndex(0, 1)}},
     {"twoCharacters",
      [] {
          CrosswordDocument d = crosswordOf({u"кот"}, {{0, 0, u"1"}}, {u"1. Мурлычет."});
          d.cells[cellIndex(0, 2)].letter = u"тт"_s;
          return d;
      },
-     ProblemKind::UntypableLetter, {cellIndex(0, 2)}},
-    {"startWithoutNumber", [] { return crosswordOf({u"...", u".кот"}); }, ProblemKind::StartWithoutNumber,
+     ProblemKind::UntypableLetter,
+     {cellIndex(0, 2)}},
+    {"startWithoutNumber",
+     [] {
+         return crosswordOf({u"...", u".кот"});
+     },
+     ProblemKind::StartWithoutNumber,
      {cellIndex(1, 1)}},
-    {"numberStartsNoWord", [] { return crosswordOf({u"кот"}, {{0, 0, u"1"}, {0, 1, u"2"}}, {u"1. Мурлычет."}); },
-     ProblemKind::NumberStartsNoWord, {cellIndex(0, 1)}},
+    {"numberStartsNoWord",
+     [] {
+         return crosswordOf({u"кот"}, {{0, 0, u"1"}, {0, 1, u"2"}}, {u"1. Мурлычет."});
+     },
+     ProblemKind::NumberStartsNoWord,
+     {cellIndex(0, 1)}},
     {"numberOnEmptyPosition",
-     [] { return crosswordOf({u"кот"}, {{0, 0, u"1"}, {3, 4, u"2"}}, {u"1. Мурлычет."}); },
-     ProblemKind::NumberOnEmptyCell, {cellIndex(3, 4)}},
+     [] {
+         return crosswordOf({u"кот"}, {{0, 0, u"1"}, {3, 4, u"2"}}, {u"1. Мурлычет."});
+     },
+     ProblemKind::NumberOnEmptyCell,
+     {cellIndex(3, 4)}},
     {"sameNumberBothWaysOnOneCell",
-     [] { return crosswordOf({u"кот", u"и..", u"т.."}, {{0, 0, u"1"}}, {u"1. Мурлычет или живёт в море."}); },
-     ProblemKind::SameNumberTwoWays, {cellIndex(0, 0)}},
+     [] {
+         return crosswordOf({u"кот", u"и..", u"т.."}, {{0, 0, u"1"}}, {u"1. Мурлычет или живёт в море."});
+     },
+     ProblemKind::SameNumberTwoWays,
+     {cellIndex(0, 0)}},
     {"sameNumberBothWaysOnTwoCells",
      [] {
          return crosswordOf({u"кот.", u"...д", u"...о", u"...м"}, {{0, 0, u"1"}, {1, 3, u"1"}},
                             {u"1. Мурлычет.", u"1. Где живут."});
      },
-     ProblemKind::SameNumberTwoWays, {cellIndex(0, 0), cellIndex(1, 3)}},
+     ProblemKind::SameNumberTwoWays,
+     {cellIndex(0, 0), cellIndex(1, 3)}},
     {"sameNumberTwiceOneWay",
-     [] { return crosswordOf({u"кот", u"...", u"кит"}, {{0, 0, u"1"}, {2, 0, u"1"}}, {u"1. Животное."}); },
-     ProblemKind::SameNumberTwice, {cellIndex(0, 0), cellIndex(2, 0)}},
-    {"wordWithoutQuestion", [] { return crosswordOf({u"кот"}, {{0, 0, u"1"}}, {u"Кошки"}); },
-     ProblemKind::WordWithoutQuestion, {cellIndex(0, 0)}},
+     [] {
+         return crosswordOf({u"кот", u"...", u"кит"}, {{0, 0, u"1"}, {2, 0, u"1"}}, {u"1. Животное."});
+     },
+     ProblemKind::SameNumberTwice,
+     {cellIndex(0, 0), cellIndex(2, 0)}},
+    {"wordWithoutQuestion",
+     [] {
+         return crosswordOf({u"кот"}, {{0, 0, u"1"}}, {u"Кошки"});
+     },
+     ProblemKind::WordWithoutQuestion,
+     {cellIndex(0, 0)}},
     {"questionWithoutWord",
-     [] { return crosswordOf({u"кот"}, {{0, 0, u"1"}}, {u"1. Мурлычет.", u"2) Лишний вопрос."}); },
-     ProblemKind::QuestionWithoutWord, {}},
+     [] {
+         return crosswordOf({u"кот"}, {{0, 0, u"1"}}, {u"1. Мурлычет.", u"2) Лишний вопрос."});
+     },
+     ProblemKind::QuestionWithoutWord,
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CheckFindsOneProblem, ::testing::ValuesIn(kCheckCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CrosswordCheck, HeadingsTellTheTwoWordsOfOneNumberApart) {
-    const CrosswordDocument d = crosswordOf({u"кот", u"и..", u"т.."}, {{0, 0, u"1"}},
-                                            {u"По горизонтали:", u"1. Мурлычет.", u"", u"По вертикали:",
-                                             u"1. Живёт в море."});
+    const CrosswordDocument d =
+        crosswordOf({u"кот", u"и..", u"т.."}, {{0, 0, u"1"}},
+                    {u"По горизонтали:", u"1. Мурлычет.", u"", u"По вертикали:", u"1. Живёт в море."});
     EXPECT_TRUE(checkCrossword(d).empty()) << describeCheck(checkCrossword(d)).toStdString();
 }
 
 TEST(CrosswordCheck, AQuestionUnderTheOtherHeadingLeavesTheWordWithoutQuestion) {
-    const CrosswordDocument d =
-        crosswordOf({u"кот"}, {{0, 0, u"1"}}, {u"По вертикали:", u"1. Мурлычет."});
+    const CrosswordDocument d = crosswordOf({u"кот"}, {{0, 0, u"1"}}, {u"По вертикали:", u"1. Мурлычет."});
     const std::vector<Problem> problems = checkCrossword(d);
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0].kind, ProblemKind::WordWithoutQuestion);

@@ -1,9 +1,9 @@
 #include "model/CrosswordFile.h"
 #include "model/CrosswordOpen.h"
-#include "tests/exchange/ExchangeTestSupport.h"
 #include "model/IpuzFile.h"
-#include "tests/support/QtPrinters.h"
 #include "model/Words.h"
+#include "tests/exchange/ExchangeTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,8 +71,9 @@ TEST(IpuzExport, WritesTheUsedRectangleWithBlocksNumbersAndClues) {
 }
 
 TEST(IpuzExport, CluesWithoutHeadingsGoToTheDirectionOfTheirWord) {
-    const CrosswordDocument d = crosswordOf({u"кот.", u"...д", u"...о", u"...м"}, {{0, 0, u"1"}, {1, 3, u"2"}},
-                                            {u"1. Мурлычет.", u"2. Где живут.", u"3. Ничей."});
+    const CrosswordDocument d =
+        crosswordOf({u"кот.", u"...д", u"...о", u"...м"}, {{0, 0, u"1"}, {1, 3, u"2"}},
+                    {u"1. Мурлычет.", u"2. Где живут.", u"3. Ничей."});
     const QJsonObject clues = QJsonDocument::fromJson(exportIpuz(d).bytes).object()[u"clues"_s].toObject();
     EXPECT_EQ(clues[u"Across:По горизонтали"_s].toArray(), (QJsonArray{QJsonArray{1, u"Мурлычет."_s}}));
     EXPECT_EQ(clues[u"Down:По вертикали"_s].toArray(), (QJsonArray{QJsonArray{2, u"Где живут."_s}}));
@@ -87,17 +88,17 @@ TEST(IpuzImport, BlocksNullCellsNumbersAsTextAndClueArrays) {
     ASSERT_TRUE(imported.ok()) << imported.error.toStdString();
     const CrosswordDocument expected =
         crosswordOf({u"дом", u"..е", u".кле"}, {{0, 0, u"1"}, {0, 2, u"2"}, {2, 1, u"3"}},
-                    {u"Дом и сад", u"", u"По горизонтали:", u"1. Где живут люди", u"3. Дерево & его листья", u"",
-                     u"По вертикали:", u"2. Часть года"});
+                    {u"Дом и сад", u"", u"По горизонтали:", u"1. Где живут люди", u"3. Дерево & его листья",
+                     u"", u"По вертикали:", u"2. Часть года"});
     EXPECT_EQ(imported.document, expected);
 }
 
 TEST(IpuzImport, ClueObjectsOwnMarkersAndTheScriptWrapper) {
     const IpuzImport imported = importIpuz(fileBytes(testData(u"ipuz/clue-objects.ipuz"_s)));
     ASSERT_TRUE(imported.ok()) << imported.error.toStdString();
-    const CrosswordDocument expected =
-        crosswordOf({u"сок", u"о", u"м"}, {{0, 0, u"1"}, {1, 0, u"2"}},
-                    {u"По горизонтали:", u"1. Из апельсина", u"", u"По вертикали:", u"1. Рыба", u"2. Лишний вопрос"});
+    const CrosswordDocument expected = crosswordOf(
+        {u"сок", u"о", u"м"}, {{0, 0, u"1"}, {1, 0, u"2"}},
+        {u"По горизонтали:", u"1. Из апельсина", u"", u"По вертикали:", u"1. Рыба", u"2. Лишний вопрос"});
     EXPECT_EQ(imported.document, expected);
 }
 
@@ -109,14 +110,17 @@ struct RefusedCase {
 class IpuzRefused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(IpuzRefused, WithAReasonAndNothingHalfRead) {
-    const IpuzImport imported = importIpuz(fileBytes(testData(u"ipuz/"_s + QString::fromUtf8(GetParam().file))));
+    const IpuzImport imported =
+        importIpuz(fileBytes(testData(u"ipuz/"_s + QString::fromUtf8(GetParam().file))));
     EXPECT_FALSE(imported.ok());
-    EXPECT_TRUE(imported.error.contains(QString::fromUtf16(GetParam().reason))) << imported.error.toStdString();
+    EXPECT_TRUE(imported.error.contains(QString::fromUtf16(GetParam().reason)))
+        << imported.error.toStdString();
     EXPECT_EQ(imported.document, CrosswordDocument{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, IpuzRefused,
-                         ::testing::Values(RefusedCase{"wide-21.ipuz", u"21 × 2 клеток не помещается в сетку 20 × 20"},
+                         ::testing::Values(RefusedCase{"wide-21.ipuz",
+                                                       u"21 × 2 клеток не помещается в сетку 20 × 20"},
                                            RefusedCase{"broken-json.ipuz", u"ошибка в записи JSON"},
                                            RefusedCase{"sudoku.ipuz", u"не кроссворд"},
                                            RefusedCase{"greek-letter.ipuz", u"строка 1, столбец 2"},
@@ -169,17 +173,17 @@ TEST_P(RoundTrip, KeepsLettersNumbersAndQuestions) {
         if (!original.cells[i].letter.isEmpty())
             moved.cells[cellIndex(cellRow(i) - area.top, cellColumn(i) - area.left)] = original.cells[i];
     for (int i = 0; i < kCellCount; ++i)
-        EXPECT_EQ(back.document.cells[i], moved.cells[i]) << "row " << cellRow(i) << " column " << cellColumn(i);
+        EXPECT_EQ(back.document.cells[i], moved.cells[i])
+            << "row " << cellRow(i) << " column " << cellColumn(i);
     EXPECT_EQ(back.document.questionText, original.questionText + u"\r\n"_s); // the file's own final line end
     EXPECT_EQ(opened.document.questionText, original.questionText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Crosswords, RoundTrip,
-                         ::testing::Values(
-                             [] {
-                                 return readCrosswordFile(QString::fromUtf8(CROSSWORD_SAMPLES "/school.crs")).document;
-                             },
-                             smallCrossword));
+INSTANTIATE_TEST_SUITE_P(
+    Crosswords, RoundTrip,
+    ::testing::Values(
+        [] { return readCrosswordFile(QString::fromUtf8(CROSSWORD_SAMPLES "/school.crs")).document; },
+        smallCrossword));
 
 // What the importer takes, the exporter writes so that the importer takes it
 // again, unchanged.

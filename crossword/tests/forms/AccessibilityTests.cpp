@@ -2,8 +2,8 @@
 // windows. The full tree as a screen reader reads it is checked by
 // tests/a11y; here the names that change and the focus paths.
 
-#include "tests/support/forms/FormsTestSupport.h"
 #include "forms/NumberPad.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // changed only by who knows it.
 
 #include "model/EditorPassword.h"
-#include "tests/support/forms/FormsTestSupport.h"
 #include "model/GridRules.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QAction>
 #include <QFile>
@@ -222,18 +222,24 @@ TEST_F(ProgramTest, PasswordChangesOnlyForWhoKnowsItAndOnlyToAGoodOne) {
     struct Row {
         const char* name;
         std::deque<std::optional<QString>> answers; // current, new, again
-        const char16_t* says;                      // nullptr: nothing said (cancelled)
+        const char16_t* says;                       // nullptr: nothing said (cancelled)
         bool changes;
     };
     const Row rows[] = {
-        {"wrong current password", {u"0000"_s, u"мел2026"_s, u"мел2026"_s}, u"Пароль неверен; пароль не изменён.",
+        {"wrong current password",
+         {u"0000"_s, u"мел2026"_s, u"мел2026"_s},
+         u"Пароль неверен; пароль не изменён.",
          false},
         {"cancelled at once", {std::nullopt}, nullptr, false},
         {"cancelled", {kPassword, std::nullopt}, nullptr, false},
-        {"typed differently", {kPassword, u"мел2026"_s, u"мел2027"_s},
-         u"Пароли не совпадают. Пароль не изменён.", false},
-        {"too short", {kPassword, u"мел"_s, u"мел"_s},
-         u"Пароль должен быть не короче четырёх знаков. Пароль не изменён.", false},
+        {"typed differently",
+         {kPassword, u"мел2026"_s, u"мел2027"_s},
+         u"Пароли не совпадают. Пароль не изменён.",
+         false},
+        {"too short",
+         {kPassword, u"мел"_s, u"мел"_s},
+         u"Пароль должен быть не короче четырёх знаков. Пароль не изменён.",
+         false},
         {"good", {kPassword, u"мел2026"_s, u"мел2026"_s}, u"Пароль изменён.", true},
     };
     for (const Row& r : rows) {
@@ -282,9 +288,9 @@ TEST_F(ProgramTest, TeachersHelpOpensFromTheEditorAfterThePassword) {
     contents->trigger();
     fakes.inputBox.answers = {kPassword};
     contents->trigger();
-    EXPECT_EQ(fakes.shell.opened, (QStringList{dir.filePath(u"help/crossword.html"_s),
-                                               dir.filePath(u"help/crossword.html"_s),
-                                               dir.filePath(u"help/crossword-teacher.html"_s)}));
+    EXPECT_EQ(fakes.shell.opened,
+              (QStringList{dir.filePath(u"help/crossword.html"_s), dir.filePath(u"help/crossword.html"_s),
+                           dir.filePath(u"help/crossword-teacher.html"_s)}));
     ASSERT_EQ(fakes.inputBox.questions.size(), 3u);
     EXPECT_EQ(fakes.inputBox.questions[0].title, u"справка для учителя"_s);
 }

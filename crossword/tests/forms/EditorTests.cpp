@@ -1,7 +1,7 @@
-#include "model/EditorPassword.h"
-#include "tests/support/forms/FormsTestSupport.h"
 #include "forms/NumberPad.h"
 #include "grid/TwipsPlacement.h"
+#include "model/EditorPassword.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QFile>
 #include <QFrame>

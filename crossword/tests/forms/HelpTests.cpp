@@ -1,5 +1,5 @@
-#include "platform/fakes/FakePorts.h"
 #include "forms/HelpCommand.h"
+#include "platform/fakes/FakePorts.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The grid from the real keyboard, in the player and the editor.
 
-#include "tests/support/forms/FormsTestSupport.h"
 #include "forms/NumberPad.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -77,8 +77,8 @@ TEST_F(KeyboardTest, WordTypedUnderTheUsLayoutFillsItsCellsAndChecksAsPadLetters
 
     // The same letters from the pad give the same state.
     PlayerState fromPad;
-    for (const auto& [index, letter] : {std::pair{cellIndex(2, 3), u"к"_s}, {cellIndex(2, 4), u"о"_s},
-                                        {cellIndex(2, 5), u"т"_s}})
+    for (const auto& [index, letter] :
+         {std::pair{cellIndex(2, 3), u"к"_s}, {cellIndex(2, 4), u"о"_s}, {cellIndex(2, 5), u"т"_s}})
         fromPad = typeLetter(fromPad, index, letter);
     EXPECT_EQ(player.state(), fromPad);
 

@@ -1,9 +1,9 @@
 // Files that hold far more than the grid can show: what the labels are given
 // is capped, and a long question text comes in after the grid, never lost.
 
-#include "tests/support/forms/FormsTestSupport.h"
 #include "model/GridRules.h"
 #include "model/QuestionText.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QTextEdit>
 
@@ -57,7 +57,8 @@ TEST_F(LongFieldsTest, ALongQuestionTextComesInOnceTheWindowIsPaintedAndIsNeverC
     EditorWindow& editor = openInEditor(path);
     QTextEdit* box = editor.grid().questionBox();
     // The editor holds the text as typed, without the line end the writer adds after it.
-    const QString typed = questionTextFromDisplay(questionTextForDisplay(readCrosswordFile(path).document.questionText));
+    const QString typed =
+        questionTextFromDisplay(questionTextForDisplay(readCrosswordFile(path).document.questionText));
     // Before the window is painted the box holds the start of the text and
     // takes no typing, while the crossword is the whole of it.
     ASSERT_FALSE(editor.grid().questionsComplete());

@@ -1,6 +1,6 @@
-#include "tests/support/forms/FormsTestSupport.h"
-#include "model/PlayerRules.h"
 #include "grid/TwipsPlacement.h"
+#include "model/PlayerRules.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -225,7 +225,8 @@ TEST_F(PlayerTest, OpenReplacesTheWindowAndACancelOrBadFileKeepsIt) {
 
     first.menuopen_Click(); // cancelled
     EXPECT_EQ(program.player(), &first);
-    EXPECT_EQ(fakes.dialogs.openFilters, QStringList{u"Кроссворды (*.crs);;Кроссворды ipuz (*.ipuz);;Все файлы (*)"_s});
+    EXPECT_EQ(fakes.dialogs.openFilters,
+              QStringList{u"Кроссворды (*.crs);;Кроссворды ipuz (*.ipuz);;Все файлы (*)"_s});
 
     const QString broken = dir.filePath(u"broken.crs"_s);
     QFile file(broken);

@@ -1,5 +1,5 @@
-#include "tests/support/forms/FormsTestSupport.h"
 #include "grid/TwipsPlacement.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -37,7 +37,8 @@ TEST_F(StartTest, DesignOfTheStartWindow) {
 
 TEST_F(StartTest, CancelledOpenShowsTheStartWindowWhereItWas) {
     QTest::mouseClick(start->openButton(), Qt::LeftButton);
-    EXPECT_EQ(fakes.dialogs.openFilters, QStringList{u"Кроссворды (*.crs);;Кроссворды ipuz (*.ipuz);;Все файлы (*)"_s});
+    EXPECT_EQ(fakes.dialogs.openFilters,
+              QStringList{u"Кроссворды (*.crs);;Кроссворды ipuz (*.ipuz);;Все файлы (*)"_s});
     EXPECT_TRUE(start->isVisible());
     EXPECT_EQ(start->pos(), before);
     EXPECT_EQ(program.player(), nullptr);

@@ -1,7 +1,7 @@
 #include "grid/CrosswordGrid.h"
+#include "grid/TwipsPlacement.h"
 #include "model/GridRules.h"
 #include "tests/support/QtPrinters.h"
-#include "grid/TwipsPlacement.h"
 
 #include <QFrame>
 #include <QPushButton>

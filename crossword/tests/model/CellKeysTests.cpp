@@ -31,9 +31,9 @@ TEST(CellKeys, ShiftAndCapitalsTypeThePadsSmallLetters) {
         QChar typed;
         QString letter;
     };
-    for (const Row& r : {Row{u'R', u"к"_s}, Row{u'{', u"х"_s}, Row{u'}', u"ъ"_s}, Row{u':', u"ж"_s},
-                         Row{u'"', u"э"_s}, Row{u'<', u"б"_s}, Row{u'>', u"ю"_s}, Row{u'К', u"к"_s},
-                         Row{u'Я', u"я"_s}}) {
+    for (const Row& r :
+         {Row{u'R', u"к"_s}, Row{u'{', u"х"_s}, Row{u'}', u"ъ"_s}, Row{u':', u"ж"_s}, Row{u'"', u"э"_s},
+          Row{u'<', u"б"_s}, Row{u'>', u"ю"_s}, Row{u'К', u"к"_s}, Row{u'Я', u"я"_s}}) {
         SCOPED_TRACE(QString(r.typed).toStdString());
         EXPECT_EQ(padLetterOnKey(r.typed), r.letter);
     }

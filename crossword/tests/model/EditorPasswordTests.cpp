@@ -53,10 +53,8 @@ TEST(EditorPassword, UsersOwnHashWinsOverTheComputersAndTheComputersOverTheDate)
         const char16_t* refused;
     };
     const Row rows[] = {
-        {std::nullopt, std::nullopt, u"0903", u"школа2"},
-        {std::nullopt, system, u"школа2", u"0903"},
-        {QString(), system, u"школа2", u"0903"},
-        {users, system, u"свой1", u"школа2"},
+        {std::nullopt, std::nullopt, u"0903", u"школа2"}, {std::nullopt, system, u"школа2", u"0903"},
+        {QString(), system, u"школа2", u"0903"},          {users, system, u"свой1", u"школа2"},
         {users, std::nullopt, u"свой1", u"0903"},
     };
     for (const Row& row : rows) {
@@ -71,6 +69,7 @@ TEST(EditorPassword, UsersOwnHashWinsOverTheComputersAndTheComputersOverTheDate)
 TEST(EditorPassword, NewPasswordIsTypedTwiceAlikeAndHasFourCharacters) {
     EXPECT_EQ(newEditorPasswordProblem(u"ключ"_s, u"ключ"_s), QString());
     EXPECT_EQ(newEditorPasswordProblem(u"ключи"_s, u"ключ"_s), u"Пароли не совпадают."_s);
-    EXPECT_EQ(newEditorPasswordProblem(u"клю"_s, u"клю"_s), u"Пароль должен быть не короче четырёх знаков."_s);
+    EXPECT_EQ(newEditorPasswordProblem(u"клю"_s, u"клю"_s),
+              u"Пароль должен быть не короче четырёх знаков."_s);
     EXPECT_FALSE(newEditorPasswordProblem(QString(), QString()).isEmpty());
 }

@@ -1,8 +1,8 @@
 #include "model/CrosswordDocument.h"
 #include "model/GridRules.h"
 #include "model/NumberPadRules.h"
-#include "tests/support/QtPrinters.h"
 #include "model/Twips.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model/CrosswordFile.h"
-#include "tests/support/QtPrinters.h"
 #include "model/QuestionText.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QStringEncoder>
 
@@ -34,12 +34,12 @@ QByteArray afterOpenAndSave(const QByteArray& questionBytes) {
 
 TEST(QuestionText, OpenAndSaveGiveTheSameBytes) {
     const QByteArray cases[] = {
-        "\r\n",                                 // an empty editor's file
-        "1. \xCA\xEE\xF2\r\n",                  // one line
+        "\r\n",                                   // an empty editor's file
+        "1. \xCA\xEE\xF2\r\n",                    // one line
         "1. \xCA\xEE\xF2\r\n2. \xC4\xEE\xEC\r\n", // two lines
-        "1.\xA0\xEA\xEE\xF2\r\n\r\n\r\n\r\n",   // a no-break space and trailing empty lines
-        "\r\n\r\n\r\n",                         // nothing but empty lines
-        "\t\xC2\xEE\xEF\xF0\xEE\xF1  \r\n",     // a tab and trailing spaces
+        "1.\xA0\xEA\xEE\xF2\r\n\r\n\r\n\r\n",     // a no-break space and trailing empty lines
+        "\r\n\r\n\r\n",                           // nothing but empty lines
+        "\t\xC2\xEE\xEF\xF0\xEE\xF1  \r\n",       // a tab and trailing spaces
     };
     for (const QByteArray& bytes : cases)
         EXPECT_EQ(afterOpenAndSave(bytes), bytes) << bytes.toStdString();

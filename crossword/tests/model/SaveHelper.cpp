@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     crossword::CrosswordDocument document;
     document.cells[0].letter = QStringLiteral("к");
     document.questionText = QString::fromLocal8Bit(argv[2]);
-    const crossword::WriteResult result = crossword::writeCrosswordFile(QString::fromLocal8Bit(argv[1]), document);
+    const crossword::WriteResult result =
+        crossword::writeCrosswordFile(QString::fromLocal8Bit(argv[1]), document);
     std::printf("%s\n", crossword::describeWriteFailure(result).toLocal8Bit().constData());
     return static_cast<int>(result.status);
 }

@@ -60,8 +60,8 @@ protected:
     Run saveAsOrdinaryUser(const QString& path, const QString& questions) {
         QProcess process;
         if (::geteuid() == 0)
-            process.start(u"setpriv"_s, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, helper,
-                                         path, questions});
+            process.start(u"setpriv"_s, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
+                                         helper, path, questions});
         else
             process.start(helper, {path, questions});
         process.waitForFinished(30000);
@@ -73,7 +73,8 @@ protected:
     }
     bool couldNotDrop() const { return !dropFailed_.isNull(); }
     std::string whyNot() const {
-        return "################ SKIPPED: the save could not run as an ordinary user: " + dropFailed_.toStdString();
+        return "################ SKIPPED: the save could not run as an ordinary user: " +
+               dropFailed_.toStdString();
     }
 
     static QByteArray bytesOf(const QString& path) {

@@ -1,6 +1,6 @@
 #include "model/EditorPassword.h"
-#include "tests/support/QtPrinters.h"
 #include "platform/RealPorts.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

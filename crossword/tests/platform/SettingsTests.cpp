@@ -2,10 +2,10 @@
 // administrator writes it; where the file dialogs start.
 
 #include "model/EditorPassword.h"
-#include "platform/PasswordCommand.h"
-#include "tests/support/QtPrinters.h"
-#include "platform/RealPorts.h"
 #include "model/WindowTexts.h"
+#include "platform/PasswordCommand.h"
+#include "platform/RealPorts.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

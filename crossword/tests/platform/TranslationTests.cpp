@@ -3,9 +3,9 @@
 // dialog's overwrite question) shows Russian buttons once the program has
 // installed Qt's Russian translations as main does.
 
-#include "tests/support/QtPrinters.h"
 #include "platform/QtTranslations.h"
 #include "platform/RealPorts.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -29,7 +29,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString plain(QString text) { return text.remove(u'&'); }
+QString plain(QString text) {
+    return text.remove(u'&');
+}
 
 QStringList buttonTexts(const QWidget* dialog) {
     QStringList texts;

@@ -1,8 +1,8 @@
 #include "model/CrosswordFile.h"
+#include "model/Words.h"
 #include "print/CrosswordSheet.h"
 #include "tests/support/PdfReadBack.h"
 #include "tests/support/QtPrinters.h"
-#include "model/Words.h"
 
 #include <QTemporaryDir>
 
@@ -29,7 +29,8 @@ protected:
 
     QString write(const CrosswordDocument& document, SheetKind kind, SheetLayout* layout = nullptr) {
         const QString path = dir.filePath(kind == SheetKind::Worksheet ? u"sheet.pdf"_s : u"key.pdf"_s);
-        EXPECT_TRUE(writeCrosswordPdf(path, document, sheetTitle(document, u"/класс/школа.crs"_s), kind, layout));
+        EXPECT_TRUE(
+            writeCrosswordPdf(path, document, sheetTitle(document, u"/класс/школа.crs"_s), kind, layout));
         return path;
     }
 
@@ -105,12 +106,14 @@ TEST_F(SheetTest, GridDrawsExactlyTheCrosswordsCellsScaledToTheWidth) {
                 ++cells;
             if (c < area.columns) { // the top border of position (r, c)
                 const bool expected = isCell(r - 1, c) || isCell(r, c);
-                const bool seen = darkNear(layout.grid.left() + (c + 0.5) * cell, layout.grid.top() + r * cell, false);
+                const bool seen =
+                    darkNear(layout.grid.left() + (c + 0.5) * cell, layout.grid.top() + r * cell, false);
                 mismatches += expected != seen;
             }
             if (r < area.rows) { // the left border
                 const bool expected = isCell(r, c - 1) || isCell(r, c);
-                const bool seen = darkNear(layout.grid.left() + c * cell, layout.grid.top() + (r + 0.5) * cell, true);
+                const bool seen =
+                    darkNear(layout.grid.left() + c * cell, layout.grid.top() + (r + 0.5) * cell, true);
                 mismatches += expected != seen;
             }
         }
@@ -153,10 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, SheetTitle,
     ::testing::Values(TitleCase{u"Кроссворд «Лес»\r\n1. Кто?\r\n", u"Кроссворд «Лес»"},
                       TitleCase{u"  Осень  \r\n", u"Осень"}, TitleCase{u"1. Кто?\r\n", u"Животные"},
-                      TitleCase{u"12) Кто?\r\n", u"Животные"}, TitleCase{u"По горизонтали:\r\n1. Кто?\r\n", u"Животные"},
+                      TitleCase{u"12) Кто?\r\n", u"Животные"},
+                      TitleCase{u"По горизонтали:\r\n1. Кто?\r\n", u"Животные"},
                       TitleCase{u"\r\nЛес\r\n", u"Животные"}, TitleCase{u"", u"Животные"},
-                      TitleCase{u"Очень длинная первая строка, которая больше похожа на вопрос или на пояснение, "
-                                u"чем на заголовок листа\r\n",
-                                u"Животные"}));
+                      TitleCase{
+                          u"Очень длинная первая строка, которая больше похожа на вопрос или на пояснение, "
+                          u"чем на заголовок листа\r\n",
+                          u"Животные"}));
 
 } // namespace

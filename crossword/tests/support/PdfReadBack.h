@@ -29,7 +29,8 @@ inline std::map<QChar, int> letterCounts(const QString& text) {
 inline QString popplerOutput(const QString& tool, const QStringList& args) {
     QProcess process;
     process.start(tool, args);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -42,7 +43,8 @@ inline bool popplerPresent() {
 inline QString pdfText(const QString& pdf, int page = 0) {
     QStringList args;
     if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     return popplerOutput(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
 }
 
@@ -50,11 +52,11 @@ inline QString pdfText(const QString& pdf, int page = 0) {
 inline QString pdfTextIn(const QString& pdf, const QRectF& points) {
     const QRect box = points.toAlignedRect();
     return popplerOutput(QStringLiteral("pdftotext"),
-                         {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                          QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-x"), QString::number(box.x()),
-                          QStringLiteral("-y"), QString::number(box.y()), QStringLiteral("-W"),
-                          QString::number(box.width()), QStringLiteral("-H"), QString::number(box.height()), pdf,
-                          QStringLiteral("-")});
+                         {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                          QStringLiteral("1"), QStringLiteral("-r"), QStringLiteral("72"),
+                          QStringLiteral("-x"), QString::number(box.x()), QStringLiteral("-y"),
+                          QString::number(box.y()), QStringLiteral("-W"), QString::number(box.width()),
+                          QStringLiteral("-H"), QString::number(box.height()), pdf, QStringLiteral("-")});
 }
 
 inline QString pdfInfo(const QString& pdf) {
@@ -77,10 +79,10 @@ inline int pdfPageCount(const QString& pdf) {
 inline QImage pdfPageImage(const QString& pdf, int dpi) {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    popplerOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), QStringLiteral("-r"), QString::number(dpi),
-                                               QStringLiteral("-gray"), QStringLiteral("-png"),
-                                               QStringLiteral("-singlefile"), pdf, stem});
+    popplerOutput(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                   QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                   QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem});
     return QImage(stem + QStringLiteral(".png"));
 }
 

@@ -3,12 +3,12 @@
 
 #include "model/CrosswordOpen.h"
 #include "model/EditorPassword.h"
-#include "tests/support/forms/FormsTestSupport.h"
 #include "model/IpuzFile.h"
-#include "tests/support/PdfReadBack.h"
 #include "model/QuestionText.h"
 #include "model/WindowTexts.h"
 #include "model/Words.h"
+#include "tests/support/PdfReadBack.h"
+#include "tests/support/forms/FormsTestSupport.h"
 
 #include <QAction>
 #include <QFile>
@@ -92,7 +92,7 @@ TEST_F(EditorToolsTest, MenuItemsInRussian) {
 
 TEST_F(EditorToolsTest, CheckListsEachProblemWithItsCell) {
     CrosswordDocument d = sample();
-    d.cells[cellIndex(3, 8)].letter = u"У"_s;  // a capital in "урок"
+    d.cells[cellIndex(3, 8)].letter = u"У"_s; // a capital in "урок"
     d.cells[cellIndex(9, 11)].number.clear(); // "доска" loses its number
     show(d);
     trigger(*editor, u"menucheck"_s);
@@ -162,7 +162,8 @@ TEST_F(EditorToolsTest, AnEmptyGridIsNotExported) {
 TEST_F(EditorToolsTest, OpenTakesIpuzAsANewCrosswordToSaveUnderANewName) {
     const QString path = writeFile(u"дом.ipuz"_s, exportIpuz(sample()).bytes);
     openWithPassword(path);
-    EXPECT_EQ(fakes.dialogs.openFilters.last(), u"Кроссворды (*.crs);;Кроссворды ipuz (*.ipuz);;Все файлы (*)"_s);
+    EXPECT_EQ(fakes.dialogs.openFilters.last(),
+              u"Кроссворды (*.crs);;Кроссворды ipuz (*.ipuz);;Все файлы (*)"_s);
     EXPECT_EQ(editor->grid().letterCell(cellIndex(0, 5))->text(), u"р"_s); // "ручка" from the corner
     EXPECT_EQ(editor->grid().numberLabel(cellIndex(0, 5))->text(), u"1"_s);
     EXPECT_TRUE(editor->documentPath().isEmpty());

@@ -22,17 +22,17 @@
 // silent recording fake takes them.
 
 #include "bench/BenchSupport.h"
+#include "bench/soak/RssWatch.h"
+#include "bench/sound/PrivateSoundServer.h"
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
-#include "platform/fakes/FakeNavigator.h"
-#include "platform/fakes/FakePorts.h"
-#include "platform/KeyInput.h"
 #include "drill/KeyboardDrill.h"
-#include "bench/sound/PrivateSoundServer.h"
-#include "platform/RealPorts.h"
-#include "bench/soak/RssWatch.h"
 #include "drill/SymbolDrill.h"
 #include "drill/TextDrill.h"
+#include "platform/KeyInput.h"
+#include "platform/RealPorts.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,7 +83,8 @@ void countKey() {
     if (keysSent == 10000 || keysSent == 100000) {
         const double seconds = static_cast<double>(typingClock.nsecsElapsed()) / 1e9;
         std::printf("  after %6ld keys: %8.0f keys/s, VmRSS %7ld KiB\n", keysSent,
-                    seconds > 0 ? static_cast<double>(keysSent) / seconds : 0.0, soak::currentRssKiB().value_or(0));
+                    seconds > 0 ? static_cast<double>(keysSent) / seconds : 0.0,
+                    soak::currentRssKiB().value_or(0));
         std::fflush(stdout);
     }
 }
@@ -346,8 +347,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
 
-    std::printf("soak: %.1f min over %zu drill screens, RSS every %.1f s, sound: %s\n", minutes, screens.size(),
-                periodSeconds, realSound ? "the real port on a private PulseAudio (null sink)" : "the silent fake");
+    std::printf("soak: %.1f min over %zu drill screens, RSS every %.1f s, sound: %s\n", minutes,
+                screens.size(), periodSeconds,
+                realSound ? "the real port on a private PulseAudio (null sink)" : "the silent fake");
     QElapsedTimer clock;
     clock.start();
     typingClock.start();

@@ -25,8 +25,8 @@ namespace {
 // environment changed as given ("NAME=value", or "NAME" to remove it).
 // Everything the child needs is made before the fork: the parent runs
 // threads, so the child only redirects and execs.
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& changes, const QString& outFile,
-            const QString& errFile) {
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& changes,
+            const QString& outFile, const QString& errFile) {
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);
@@ -50,8 +50,10 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
         args.push_back(a.data());
     args.push_back(nullptr);
 
-    const int out = ::open(QFile::encodeName(outFile).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int err = ::open(QFile::encodeName(errFile).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int out =
+        ::open(QFile::encodeName(outFile).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int err =
+        ::open(QFile::encodeName(errFile).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     const pid_t pid = fork();
     if (pid == 0) {
         if (out >= 0)
@@ -105,11 +107,17 @@ bool accepts(const QString& socketPath) {
 
 PrivateSoundServer::PrivateSoundServer() : dir_(QDir::tempPath() + QStringLiteral("/snd-XXXXXX")) {}
 
-PrivateSoundServer::~PrivateSoundServer() { endProcess(pid_, SIGTERM); }
+PrivateSoundServer::~PrivateSoundServer() {
+    endProcess(pid_, SIGTERM);
+}
 
-QString PrivateSoundServer::address() const { return QStringLiteral("unix:") + dir_.filePath(QStringLiteral("native")); }
+QString PrivateSoundServer::address() const {
+    return QStringLiteral("unix:") + dir_.filePath(QStringLiteral("native"));
+}
 
-void PrivateSoundServer::useForThisProcess() const { qputenv("PULSE_SERVER", address().toLocal8Bit()); }
+void PrivateSoundServer::useForThisProcess() const {
+    qputenv("PULSE_SERVER", address().toLocal8Bit());
+}
 
 QString PrivateSoundServer::log() const {
     QFile file(dir_.filePath(QStringLiteral("server.log")));
@@ -126,7 +134,8 @@ bool PrivateSoundServer::start(std::string& error) {
     const QString root = dir_.path();
     for (const char* sub : {"home", "run", "state", "config"})
         QDir(root).mkpath(QString::fromLatin1(sub));
-    QFile::setPermissions(root + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root + QStringLiteral("/run"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const std::string r = root.toStdString();
     const std::string socketPath = r + "/native";
     const std::vector<std::string> argv = {
@@ -135,10 +144,14 @@ bool PrivateSoundServer::start(std::string& error) {
         // The sink first: once the socket answers, there is somewhere to play.
         "--load=module-null-sink sink_name=cues rate=44100",
         "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socketPath};
-    const std::vector<std::string> environment = {
-        "HOME=" + r + "/home",           "XDG_RUNTIME_DIR=" + r + "/run", "PULSE_RUNTIME_PATH=" + r + "/run",
-        "PULSE_STATE_PATH=" + r + "/state", "XDG_CONFIG_HOME=" + r + "/config",
-        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + r + "/no-bus", "PULSE_SERVER", "DISPLAY"};
+    const std::vector<std::string> environment = {"HOME=" + r + "/home",
+                                                  "XDG_RUNTIME_DIR=" + r + "/run",
+                                                  "PULSE_RUNTIME_PATH=" + r + "/run",
+                                                  "PULSE_STATE_PATH=" + r + "/state",
+                                                  "XDG_CONFIG_HOME=" + r + "/config",
+                                                  "DBUS_SESSION_BUS_ADDRESS=unix:path=" + r + "/no-bus",
+                                                  "PULSE_SERVER",
+                                                  "DISPLAY"};
     pid_ = spawn(argv, environment, dir_.filePath(QStringLiteral("server.out")),
                  dir_.filePath(QStringLiteral("server.log")));
     if (pid_ < 0) {
@@ -173,7 +186,9 @@ void PrivateSoundServer::kill() {
 MonitorRecording::MonitorRecording(const PrivateSoundServer& server, int rate)
     : server_(server), rate_(rate), dir_(QDir::tempPath() + QStringLiteral("/rec-XXXXXX")) {}
 
-MonitorRecording::~MonitorRecording() { stop(); }
+MonitorRecording::~MonitorRecording() {
+    stop();
+}
 
 bool MonitorRecording::start(std::string& error) {
     stop();
@@ -190,7 +205,8 @@ bool MonitorRecording::start(std::string& error) {
                                            "--rate=" + std::to_string(rate_),
                                            "--latency-msec=20",
                                            "--client-name=monitor"};
-    pid_ = spawn(argv, {}, dir_.filePath(QStringLiteral("samples.raw")), dir_.filePath(QStringLiteral("parec.log")));
+    pid_ = spawn(argv, {}, dir_.filePath(QStringLiteral("samples.raw")),
+                 dir_.filePath(QStringLiteral("parec.log")));
     if (pid_ < 0) {
         error = std::string("fork: ") + std::strerror(errno);
         return false;
@@ -198,7 +214,9 @@ bool MonitorRecording::start(std::string& error) {
     return true;
 }
 
-void MonitorRecording::stop() { endProcess(pid_, SIGTERM); }
+void MonitorRecording::stop() {
+    endProcess(pid_, SIGTERM);
+}
 
 std::vector<std::int16_t> MonitorRecording::samples() const {
     QFile file(dir_.filePath(QStringLiteral("samples.raw")));
@@ -208,8 +226,9 @@ std::vector<std::int16_t> MonitorRecording::samples() const {
     const QByteArray bytes = file.readAll();
     out.resize(static_cast<std::size_t>(bytes.size() / 2));
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(2 * i)]) |
-                                           (static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(2 * i + 1)]) << 8));
+        out[i] = static_cast<std::int16_t>(
+            static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(2 * i)]) |
+            (static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(2 * i + 1)]) << 8));
     return out;
 }
 

@@ -3,10 +3,10 @@
 // the PDF of the 30 students.
 //   fingrel_report_bench [records] [computers] [load]   (load: the reading alone)
 
+#include "report/bench/SampleClass.h"
 #include "report/core/LogSources.h"
 #include "report/ui/PdfReport.h"
 #include "report/ui/ReportWindow.h"
-#include "report/bench/SampleClass.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -15,10 +15,10 @@ namespace fingrel::report {
 namespace {
 
 const std::array<const char16_t*, 30> kSurnames = {
-    u"Алексеева", u"Белов", u"Васильева", u"Гаврилов", u"Дмитриева", u"Егоров", u"Ёлкина", u"Жуков",
-    u"Зайцева", u"Иванов", u"Ковалёва", u"Лебедев", u"Морозова", u"Николаев", u"Орлова", u"Павлов",
-    u"Романова", u"Семёнов", u"Тихонова", u"Усов", u"Фёдорова", u"Харитонов", u"Цветкова", u"Чернов",
-    u"Шестакова", u"Щукин", u"Юдина", u"Яковлев", u"Абрамов", u"Борисова"};
+    u"Алексеева", u"Белов",   u"Васильева", u"Гаврилов", u"Дмитриева", u"Егоров",    u"Ёлкина",   u"Жуков",
+    u"Зайцева",   u"Иванов",  u"Ковалёва",  u"Лебедев",  u"Морозова",  u"Николаев",  u"Орлова",   u"Павлов",
+    u"Романова",  u"Семёнов", u"Тихонова",  u"Усов",     u"Фёдорова",  u"Харитонов", u"Цветкова", u"Чернов",
+    u"Шестакова", u"Щукин",   u"Юдина",     u"Яковлев",  u"Абрамов",   u"Борисова"};
 
 struct Level {
     const char16_t* tag;
@@ -35,7 +35,9 @@ const std::array<Level, 7> kLevelTable = {{{u"Ру1", u"зн", true, 25, 40},
                                            {u"Ан2", u"зн", true, 25, 50},
                                            {u"Ан3", u"сл", false, 4, 10}}};
 
-QString item(int v) { return u' ' + QString::number(v) + u' '; }
+QString item(int v) {
+    return u' ' + QString::number(v) + u' ';
+}
 
 } // namespace
 
@@ -74,12 +76,12 @@ int writeSampleClass(const QString& folder, const SampleClass& sample) {
                 const int speed = std::max(1, int((level.startSpeed + level.gain * progress) * skill) +
                                                   int(random() % 7) - 3);
                 const int count = std::max(1, speed * seconds / 60);
-                QString line = u' ' + QString::fromUtf16(level.tag) + u": "_s + QString::fromUtf16(level.unit) +
-                               item(count);
+                QString line = u' ' + QString::fromUtf16(level.tag) + u": "_s +
+                               QString::fromUtf16(level.unit) + item(count);
                 if (level.errors)
                     line += u"ош"_s + item(int(double(count) * (0.08 - 0.05 * progress) / skill));
-                line += u"вр"_s + item(seconds) + u"сек, скор"_s + item(speed) + QString::fromUtf16(level.unit) +
-                        (level.errors ? u" / мин;"_s : u" / мин;   "_s);
+                line += u"вр"_s + item(seconds) + u"сек, скор"_s + item(speed) +
+                        QString::fromUtf16(level.unit) + (level.errors ? u" / мин;"_s : u" / мин;   "_s);
                 text += line + u"\r\n"_s;
             }
             ++written;

@@ -13,7 +13,7 @@ struct SampleClass {
     int students = 30;        // shared out over the computers
     int recordsPerFile = 100; // records in each computer's log
     QDate firstDay = QDate(2024, 9, 2);
-    int days = 120;           // school days are spread over this many days
+    int days = 120; // school days are spread over this many days
     unsigned seed = 7;
 };
 

@@ -49,8 +49,12 @@ std::optional<double> LevelSummary::errorsPer100(int level) const {
     return 100.0 * double(errors) / double(count);
 }
 
-QDateTime Student::first() const { return sessions.empty() ? QDateTime() : sessions.front()->when; }
-QDateTime Student::last() const { return sessions.empty() ? QDateTime() : sessions.back()->when; }
+QDateTime Student::first() const {
+    return sessions.empty() ? QDateTime() : sessions.front()->when;
+}
+QDateTime Student::last() const {
+    return sessions.empty() ? QDateTime() : sessions.back()->when;
+}
 
 ClassTable buildClassTable(const std::vector<SessionRecord>& records, const DateRange& range, int level) {
     ClassTable table;

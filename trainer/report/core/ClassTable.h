@@ -37,8 +37,8 @@ QString studentKey(const QString& surname);
 
 struct LevelSummary {
     int sessions = 0;
-    int best = 0;    // highest speed
-    int latest = 0;  // speed of the most recent session
+    int best = 0;   // highest speed
+    int latest = 0; // speed of the most recent session
     qint64 count = 0;
     qint64 errors = 0;
     qint64 seconds = 0;
@@ -49,7 +49,7 @@ struct LevelSummary {
 
 struct Student {
     QString key;
-    QString surname; // the most recent spelling
+    QString surname;                            // the most recent spelling
     std::vector<const SessionRecord*> sessions; // in the range, in time order
     qint64 seconds = 0;
     std::array<LevelSummary, kLevels> levels;
@@ -59,9 +59,9 @@ struct Student {
 
 struct ClassTable {
     DateRange range;
-    int level = -1;                 // the level filter, -1 for all
-    std::vector<Student> students;  // who worked in the range, by surname
-    QStringList notPractised;       // students seen in the logs but not in the range
+    int level = -1;                // the level filter, -1 for all
+    std::vector<Student> students; // who worked in the range, by surname
+    QStringList notPractised;      // students seen in the logs but not in the range
 };
 
 // Builds the table from records in time order. With a level given, only

@@ -11,7 +11,8 @@ QString csvField(const QString& text, bool isText) {
     if (isText && !field.isEmpty() && QStringLiteral("=+-@").contains(field.front()))
         field.prepend(u'\'');
     const bool quote = field.contains(u';') || field.contains(u'"') || field.contains(u'\n') ||
-                       field.contains(u'\r') || (!field.isEmpty() && (field.front().isSpace() || field.back().isSpace()));
+                       field.contains(u'\r') ||
+                       (!field.isEmpty() && (field.front().isSpace() || field.back().isSpace()));
     if (!quote)
         return field;
     field.replace(u"\""_s, u"\"\""_s);

@@ -9,11 +9,16 @@ namespace fingrel::report {
 
 QString skipReasonText(SkipReason reason) {
     switch (reason) {
-    case SkipReason::UnknownLine: return u"непонятная строка"_s;
-    case SkipReason::BadDate: return u"неверная дата"_s;
-    case SkipReason::OrphanLine: return u"строка без заголовка записи"_s;
-    case SkipReason::RepeatedLevel: return u"уровень повторён в записи"_s;
-    case SkipReason::CutRecord: return u"оборванная строка в конце файла"_s;
+    case SkipReason::UnknownLine:
+        return u"непонятная строка"_s;
+    case SkipReason::BadDate:
+        return u"неверная дата"_s;
+    case SkipReason::OrphanLine:
+        return u"строка без заголовка записи"_s;
+    case SkipReason::RepeatedLevel:
+        return u"уровень повторён в записи"_s;
+    case SkipReason::CutRecord:
+        return u"оборванная строка в конце файла"_s;
     }
     return {};
 }
@@ -27,18 +32,22 @@ int ReadResult::skippedLines() const {
 
 namespace {
 
-int fullYear(int year, int digits) { return digits == 2 ? 2000 + year : year; }
+int fullYear(int year, int digits) {
+    return digits == 2 ? 2000 + year : year;
+}
 
 } // namespace
 
 int readDateTimeItem(const QString& line, QDateTime* when) {
     // Day.month.year, year-month-day, or month/day/year with AM or PM.
-    static const QRegularExpression dotted(u"^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4}|\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})"_s);
+    static const QRegularExpression dotted(
+        u"^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4}|\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})"_s);
     static const QRegularExpression iso(u"^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})"_s);
     static const QRegularExpression us(
         u"^(\\d{1,2})/(\\d{1,2})/(\\d{4}|\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})[ \\x{00A0}\\x{202F}]?([AP]M)"_s);
     // Anything else that starts like a date and a time is a date gone wrong.
-    static const QRegularExpression dateLike(u"^\\d{1,4}[./-]\\d{1,2}[./-]\\d{1,4} \\d{1,2}:\\d{1,2}:\\d{1,2}"_s);
+    static const QRegularExpression dateLike(
+        u"^\\d{1,4}[./-]\\d{1,2}[./-]\\d{1,4} \\d{1,2}:\\d{1,2}:\\d{1,2}"_s);
 
     // Every format starts with a digit, which no level line does.
     if (line.isEmpty() || !line.front().isDigit())

@@ -16,9 +16,9 @@ inline constexpr int kLevels = 7;
 
 // The seven levels in the order the log lists them.
 struct LevelInfo {
-    QString tag;      // "Ру1" as written in the log
-    QString unit;     // "зн", "сл" or "фр"
-    bool withErrors;  // only the keyboard and symbol levels count errors
+    QString tag;     // "Ру1" as written in the log
+    QString unit;    // "зн", "сл" or "фр"
+    bool withErrors; // only the keyboard and symbol levels count errors
 };
 const std::array<LevelInfo, kLevels>& levelInfo();
 
@@ -34,9 +34,9 @@ struct SessionRecord {
     // The wall-clock time the trainer wrote, to the second. Kept as UTC so
     // that no time-zone rule moves it; it is the computer's local time.
     QDateTime when;
-    QString surname;  // as written, outer spaces removed
+    QString surname; // as written, outer spaces removed
     std::array<std::optional<LevelResult>, kLevels> levels;
-    QString source;   // the file it was read from (the first one, for copies)
+    QString source; // the file it was read from (the first one, for copies)
 
     int totalSeconds() const;
 };

@@ -34,7 +34,8 @@ struct LoadResult {
     // True when the path is one of the logs read: a report never goes there.
     bool isLog(const QString& path) const;
     int skippedLines() const;
-    // "Файлов: 3, записей: 120 (повторов: 4), пропущено строк: 2 (неверная дата: 2), отклонено: 1 (x.bin: двоичный файл)"
+    // "Файлов: 3, записей: 120 (повторов: 4), пропущено строк: 2 (неверная дата: 2), отклонено: 1 (x.bin:
+    // двоичный файл)"
     QString summary() const;
 };
 

@@ -3,9 +3,9 @@
 // record whole and the way out within the deadline.
 
 #include "core/ClassFolder.h"
+#include "core/ResultsRecord.h"
 #include "platform/fakes/FakeNavigator.h"
 #include "platform/fakes/FakePorts.h"
-#include "core/ResultsRecord.h"
 #include "screens/ResultsScreen.h"
 
 #include <QElapsedTimer>
@@ -16,8 +16,8 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace fingrel;
@@ -164,20 +164,22 @@ TEST_P(BrokenShareTest, LeavesTheLocalRecordWholeAndTheExitWithinTheDeadline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shares, BrokenShareTest,
-    ::testing::Values(
-        BrokenShare{"Missing", [](const QString& folder, const QString&) { QDir(folder).removeRecursively(); },
-                    ClassFolderResult::Failed},
-        BrokenShare{"ReadOnly",
-                    [](const QString& folder, const QString&) {
-                        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-                    },
-                    ClassFolderResult::Failed},
-        BrokenShare{"HungFifo",
-                    [](const QString&, const QString& file) {
-                        // Opening a pipe with no reader blocks, as a hung share does.
-                        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-                    },
-                    ClassFolderResult::TimedOut}),
+    ::testing::Values(BrokenShare{"Missing",
+                                  [](const QString& folder, const QString&) {
+                                      QDir(folder).removeRecursively();
+                                  },
+                                  ClassFolderResult::Failed},
+                      BrokenShare{"ReadOnly",
+                                  [](const QString& folder, const QString&) {
+                                      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+                                  },
+                                  ClassFolderResult::Failed},
+                      BrokenShare{"HungFifo",
+                                  [](const QString&, const QString& file) {
+                                      // Opening a pipe with no reader blocks, as a hung share does.
+                                      ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+                                  },
+                                  ClassFolderResult::TimedOut}),
     [](const ::testing::TestParamInfo<BrokenShare>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -51,8 +51,10 @@ TEST(Merge, TheSameRecordInTwoFilesCountsOnce) {
 
 TEST(Merge, RecordsThatDifferInOneNumberAreBothKept) {
     LoadResult loaded;
-    mergeRecords(loaded, readLogBytes(cp1251(record(u"11.03.2024 09:00:00"_s, u"Петрова"_s, {ru2(100, 10, 120, 50)}))));
-    mergeRecords(loaded, readLogBytes(cp1251(record(u"11.03.2024 09:00:00"_s, u"Петрова"_s, {ru2(100, 11, 120, 50)}))));
+    mergeRecords(loaded, readLogBytes(cp1251(
+                             record(u"11.03.2024 09:00:00"_s, u"Петрова"_s, {ru2(100, 10, 120, 50)}))));
+    mergeRecords(loaded, readLogBytes(cp1251(
+                             record(u"11.03.2024 09:00:00"_s, u"Петрова"_s, {ru2(100, 11, 120, 50)}))));
     finishMerge(loaded);
     EXPECT_EQ(loaded.records.size(), 2u);
 }
@@ -116,10 +118,18 @@ TEST(DateRanges, WeekAndSchoolTerm) {
         DateRange term;
     };
     const Case cases[] = {
-        {QDate(2024, 3, 14), {QDate(2024, 3, 11), QDate(2024, 3, 17)}, {QDate(2024, 1, 1), QDate(2024, 5, 31)}},
-        {QDate(2024, 9, 1), {QDate(2024, 8, 26), QDate(2024, 9, 1)}, {QDate(2024, 9, 1), QDate(2024, 12, 31)}},
-        {QDate(2024, 12, 31), {QDate(2024, 12, 30), QDate(2025, 1, 5)}, {QDate(2024, 9, 1), QDate(2024, 12, 31)}},
-        {QDate(2024, 7, 10), {QDate(2024, 7, 8), QDate(2024, 7, 14)}, {QDate(2024, 1, 1), QDate(2024, 5, 31)}},
+        {QDate(2024, 3, 14),
+         {QDate(2024, 3, 11), QDate(2024, 3, 17)},
+         {QDate(2024, 1, 1), QDate(2024, 5, 31)}},
+        {QDate(2024, 9, 1),
+         {QDate(2024, 8, 26), QDate(2024, 9, 1)},
+         {QDate(2024, 9, 1), QDate(2024, 12, 31)}},
+        {QDate(2024, 12, 31),
+         {QDate(2024, 12, 30), QDate(2025, 1, 5)},
+         {QDate(2024, 9, 1), QDate(2024, 12, 31)}},
+        {QDate(2024, 7, 10),
+         {QDate(2024, 7, 8), QDate(2024, 7, 14)},
+         {QDate(2024, 1, 1), QDate(2024, 5, 31)}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(weekOf(c.today).from, c.week.from) << c.today.toString().toStdString();

@@ -1,11 +1,11 @@
 // The report's files: the PDF (read back with pdftotext) and the command line
 // of the real program, run without a display.
 
+#include "report/bench/SampleClass.h"
 #include "report/core/ClassTable.h"
 #include "report/core/LogSources.h"
-#include "report/ui/PdfReport.h"
 #include "report/tests/ReportFixture.h"
-#include "report/bench/SampleClass.h"
+#include "report/ui/PdfReport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -79,8 +79,8 @@ RunResult runReport(const QStringList& arguments) {
     p.start(QString::fromUtf8(FINGREL_REPORT_EXE), arguments);
     if (!p.waitForFinished(120000))
         return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 class CommandLineRun : public ::testing::Test {
@@ -92,8 +92,8 @@ protected:
 TEST_F(CommandLineRun, AGoodFolderGivesBothFilesAndTheSummary) {
     ASSERT_TRUE(writeBytes(path(u"logs/pc1/Трен.txt"_s), computerOne()));
     ASSERT_TRUE(writeBytes(path(u"logs/pc2/Трен.txt"_s), computerTwo() + cp1251(u"\r\nмусор\r\n"_s)));
-    const RunResult run = runReport({u"--pdf"_s, path(u"out.pdf"_s), u"--csv"_s, path(u"out.csv"_s), u"--from"_s,
-                                     u"2024-03-01"_s, path(u"logs"_s)});
+    const RunResult run = runReport({u"--pdf"_s, path(u"out.pdf"_s), u"--csv"_s, path(u"out.csv"_s),
+                                     u"--from"_s, u"2024-03-01"_s, path(u"logs"_s)});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(
         u"Файлов: 2, записей: 5, пропущено строк: 1 (непонятная строка: 1), отклонено: 0\n"_s))
@@ -102,7 +102,8 @@ TEST_F(CommandLineRun, AGoodFolderGivesBothFilesAndTheSummary) {
     QFile csv(path(u"out.csv"_s));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "Фамилия;"));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
+                                 "Фамилия;"));
     EXPECT_EQ(bytes.count("\r\n"), 3); // header, Ёлкин, петрова: Сидоров worked before March
 }
 
@@ -116,10 +117,12 @@ TEST_F(CommandLineRun, AnEmptyFolderReadsNothingAndFails) {
 }
 
 TEST_F(CommandLineRun, ABinaryFileIsRefusedWithItsReason) {
-    ASSERT_TRUE(writeBytes(path(u"Трен.txt"_s), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(64, '\0')));
+    ASSERT_TRUE(writeBytes(path(u"Трен.txt"_s),
+                           QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(64, '\0')));
     const RunResult run = runReport({u"--pdf"_s, path(u"out.pdf"_s), path(u"Трен.txt"_s)});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.contains(u"отклонено: 1 ("_s + path(u"Трен.txt"_s) + u": двоичный файл, это не журнал)"_s))
+    EXPECT_TRUE(
+        run.out.contains(u"отклонено: 1 ("_s + path(u"Трен.txt"_s) + u": двоичный файл, это не журнал)"_s))
         << run.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path(u"out.pdf"_s)));
 }

@@ -69,42 +69,89 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"OnlyTheHeader", kHead, 1, u"Петрова"_s, 0, {}},
         RecordCase{"OneLevel", kHead + kRu2 + u"\r\n"_s, 1, u"Петрова"_s, 1, {}},
         RecordCase{"EveryKindOfLine",
-                   kHead + kRu2 + u"\r\n"_s + kRu3 + u"\r\n"_s + kRu4 + u"\r\n"_s + kEn1 + u"\r\n"_s + kEn3 + u"\r\n"_s,
-                   1, u"Петрова"_s, 5, {}},
-        RecordCase{"TwoRecords", kHead + kRu2 + u"\r\n"_s + u"\r\n06.03.2009 09:00:00Иванов\r\n"_s + kEn1 + u"\r\n"_s,
-                   2, u"Иванов"_s, 1, {}},
-        RecordCase{"LfOnly", u"\n05.03.2009 14:07:31Петрова\n"_s + kRu2 + u"\n"_s + kEn3 + u"\n"_s, 1, u"Петрова"_s, 2,
+                   kHead + kRu2 + u"\r\n"_s + kRu3 + u"\r\n"_s + kRu4 + u"\r\n"_s + kEn1 + u"\r\n"_s + kEn3 +
+                       u"\r\n"_s,
+                   1,
+                   u"Петрова"_s,
+                   5,
+                   {}},
+        RecordCase{"TwoRecords",
+                   kHead + kRu2 + u"\r\n"_s + u"\r\n06.03.2009 09:00:00Иванов\r\n"_s + kEn1 + u"\r\n"_s,
+                   2,
+                   u"Иванов"_s,
+                   1,
+                   {}},
+        RecordCase{"LfOnly",
+                   u"\n05.03.2009 14:07:31Петрова\n"_s + kRu2 + u"\n"_s + kEn3 + u"\n"_s,
+                   1,
+                   u"Петрова"_s,
+                   2,
                    {}},
         RecordCase{"LastLineWithoutItsLineEndIsWhole", kHead + kRu2, 1, u"Петрова"_s, 1, {}},
-        RecordCase{"CutInsideALevelLine", kHead + kRu2.left(20), 1, u"Петрова"_s, 0, {{SkipReason::CutRecord, 1}}},
-        RecordCase{"CutInsideTheHeader", u"\r\n05.03.2009 14:07:31Пет"_s, 0, {}, 0, {{SkipReason::CutRecord, 1}}},
+        RecordCase{
+            "CutInsideALevelLine", kHead + kRu2.left(20), 1, u"Петрова"_s, 0, {{SkipReason::CutRecord, 1}}},
+        RecordCase{
+            "CutInsideTheHeader", u"\r\n05.03.2009 14:07:31Пет"_s, 0, {}, 0, {{SkipReason::CutRecord, 1}}},
         RecordCase{"CutInsideTheDate", u"\r\n05.03.20"_s, 0, {}, 0, {{SkipReason::CutRecord, 1}}},
         RecordCase{"JunkBetweenRecords",
-                   kHead + kRu2 + u"\r\nкакой-то мусор\r\n\r\n###\r\n06.03.2009 09:00:00Иванов\r\n"_s + kEn1, 2,
-                   u"Иванов"_s, 1, {{SkipReason::UnknownLine, 2}}},
-        RecordCase{"ALevelLineWithNoHeader", u"\r\n"_s + kRu2 + u"\r\n"_s, 0, {}, 0, {{SkipReason::OrphanLine, 1}}},
-        RecordCase{"ADateThatIsNotADate", u"\r\n31.02.2009 14:07:31Петрова\r\n"_s + kRu2 + u"\r\n"_s + kHead, 1,
-                   u"Петрова"_s, 0, {{SkipReason::BadDate, 1}, {SkipReason::OrphanLine, 1}}},
-        RecordCase{"ATimeThatIsNotATime", u"\r\n05.03.2009 25:07:31Петрова\r\n"_s, 0, {}, 0,
+                   kHead + kRu2 + u"\r\nкакой-то мусор\r\n\r\n###\r\n06.03.2009 09:00:00Иванов\r\n"_s + kEn1,
+                   2,
+                   u"Иванов"_s,
+                   1,
+                   {{SkipReason::UnknownLine, 2}}},
+        RecordCase{
+            "ALevelLineWithNoHeader", u"\r\n"_s + kRu2 + u"\r\n"_s, 0, {}, 0, {{SkipReason::OrphanLine, 1}}},
+        RecordCase{"ADateThatIsNotADate",
+                   u"\r\n31.02.2009 14:07:31Петрова\r\n"_s + kRu2 + u"\r\n"_s + kHead,
+                   1,
+                   u"Петрова"_s,
+                   0,
+                   {{SkipReason::BadDate, 1}, {SkipReason::OrphanLine, 1}}},
+        RecordCase{"ATimeThatIsNotATime",
+                   u"\r\n05.03.2009 25:07:31Петрова\r\n"_s,
+                   0,
+                   {},
+                   0,
                    {{SkipReason::BadDate, 1}}},
-        RecordCase{"TheSameLevelTwice", kHead + kRu2 + u"\r\n"_s + kRu2 + u"\r\n"_s, 1, u"Петрова"_s, 1,
+        RecordCase{"TheSameLevelTwice",
+                   kHead + kRu2 + u"\r\n"_s + kRu2 + u"\r\n"_s,
+                   1,
+                   u"Петрова"_s,
+                   1,
                    {{SkipReason::RepeatedLevel, 1}}},
         RecordCase{"AWordLevelWithAnErrorCount",
-                   kHead + u" Ру3: сл 20 ош 1 вр 120 сек, скор 10 сл / мин;\r\n"_s, 1, u"Петрова"_s, 0,
+                   kHead + u" Ру3: сл 20 ош 1 вр 120 сек, скор 10 сл / мин;\r\n"_s,
+                   1,
+                   u"Петрова"_s,
+                   0,
                    {{SkipReason::UnknownLine, 1}}},
-        RecordCase{"AWrongUnit", kHead + u" Ру2: сл 45 ош 3 вр 90 сек, скор 30 сл / мин;\r\n"_s, 1, u"Петрова"_s, 0,
+        RecordCase{"AWrongUnit",
+                   kHead + u" Ру2: сл 45 ош 3 вр 90 сек, скор 30 сл / мин;\r\n"_s,
+                   1,
+                   u"Петрова"_s,
+                   0,
                    {{SkipReason::UnknownLine, 1}}},
-        RecordCase{"ANumberBeyondSixteenBits", kHead + u" Ру2: зн 45 ош 3 вр 90000 сек, скор 30 зн / мин;\r\n"_s, 1,
-                   u"Петрова"_s, 0, {{SkipReason::UnknownLine, 1}}},
-        RecordCase{"ANegativeCount", kHead + u" Ру2: зн-45 ош 3 вр 90 сек, скор 30 зн / мин;\r\n"_s, 1,
-                   u"Петрова"_s, 0, {{SkipReason::UnknownLine, 1}}},
-        RecordCase{"SpacesAroundTheSurname", u"\r\n05.03.2009 14:07:31  Ёлкина \r\n"_s, 1, u"Ёлкина"_s, 0, {}},
+        RecordCase{"ANumberBeyondSixteenBits",
+                   kHead + u" Ру2: зн 45 ош 3 вр 90000 сек, скор 30 зн / мин;\r\n"_s,
+                   1,
+                   u"Петрова"_s,
+                   0,
+                   {{SkipReason::UnknownLine, 1}}},
+        RecordCase{"ANegativeCount",
+                   kHead + u" Ру2: зн-45 ош 3 вр 90 сек, скор 30 зн / мин;\r\n"_s,
+                   1,
+                   u"Петрова"_s,
+                   0,
+                   {{SkipReason::UnknownLine, 1}}},
+        RecordCase{
+            "SpacesAroundTheSurname", u"\r\n05.03.2009 14:07:31  Ёлкина \r\n"_s, 1, u"Ёлкина"_s, 0, {}},
         RecordCase{"UsLocale", u"\r\n3/5/09 2:07:31 PM Smith\r\n"_s + kEn1 + u"\r\n"_s, 1, u"Smith"_s, 1, {}},
         RecordCase{"Empty", QString(), 0, {}, 0, {}}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
 TEST(LogReader, TakesTheNumbersOfEachLevel) {
-    const ReadResult read = readLogBytes(cp1251(kHead + kRu2 + u"\r\n"_s + kRu4 + u"\r\n"_s + kEn1 + u"\r\n"_s));
+    const ReadResult read =
+        readLogBytes(cp1251(kHead + kRu2 + u"\r\n"_s + kRu4 + u"\r\n"_s + kEn1 + u"\r\n"_s));
     ASSERT_EQ(read.records.size(), 1u);
     const SessionRecord& r = read.records[0];
     EXPECT_EQ(r.when, QDateTime(QDate(2009, 3, 5), QTime(14, 7, 31), Qt::UTC));
@@ -133,10 +180,9 @@ TEST(LogReader, UsTimesAreTurnedIntoTheTwentyFourHourClock) {
 TEST(LogReader, ReadsBackExactlyWhatTheTrainerWrites) {
     fingrel::TrainerState state;
     state.surname = u"Щукина-Лёвина"_s;
-    const std::array<fingrel::LevelId, kLevels> ids = {fingrel::LevelId::Ru1, fingrel::LevelId::Ru2,
-                                                      fingrel::LevelId::Ru3, fingrel::LevelId::Ru4,
-                                                      fingrel::LevelId::En1, fingrel::LevelId::En2,
-                                                      fingrel::LevelId::En3};
+    const std::array<fingrel::LevelId, kLevels> ids = {
+        fingrel::LevelId::Ru1, fingrel::LevelId::Ru2, fingrel::LevelId::Ru3, fingrel::LevelId::Ru4,
+        fingrel::LevelId::En1, fingrel::LevelId::En2, fingrel::LevelId::En3};
     Levels expected;
     for (int i = 0; i < kLevels; ++i) {
         fingrel::LevelStats& s = state.level(ids[std::size_t(i)]);
@@ -148,7 +194,8 @@ TEST(LogReader, ReadsBackExactlyWhatTheTrainerWrites) {
     }
     const QDateTime when(QDate(2024, 11, 7), QTime(8, 3, 9));
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    const QByteArray bytes = fingrel::logRecord(state, when, russian) + fingrel::logRecord(state, when.addSecs(1), russian);
+    const QByteArray bytes =
+        fingrel::logRecord(state, when, russian) + fingrel::logRecord(state, when.addSecs(1), russian);
     // The record holds the wall-clock time; the reader keeps it as written.
     const QDateTime written(when.date(), when.time(), Qt::UTC);
 
@@ -195,7 +242,8 @@ TEST(LogReader, ACutAtEveryByteOfATrainerRecordNeverInventsARecord) {
         EXPECT_EQ(read.records[0].surname, u"Петрова"_s) << cut;
         for (const auto& level : read.records[0].levels) {
             if (level) {
-                EXPECT_TRUE(*level == (LevelResult{45, 3, 90, 30}) || *level == (LevelResult{9, 0, 60, 9})) << cut;
+                EXPECT_TRUE(*level == (LevelResult{45, 3, 90, 30}) || *level == (LevelResult{9, 0, 60, 9}))
+                    << cut;
             }
         }
     }

@@ -48,7 +48,8 @@ protected:
 TEST_F(LogFolder, ReadsTheLogsOfEveryComputerInFoldersBelow) {
     ASSERT_TRUE(writeBytes(path(u"класс/pc1/Трен.txt"_s), computerOne()));
     ASSERT_TRUE(writeBytes(path(u"класс/pc2/Трен.TXT"_s), computerTwo()));
-    ASSERT_TRUE(writeBytes(path(u"класс/pc2/photo.jpg"_s), QByteArray(100, '\0'))); // not a .txt: not looked at
+    ASSERT_TRUE(
+        writeBytes(path(u"класс/pc2/photo.jpg"_s), QByteArray(100, '\0'))); // not a .txt: not looked at
     ASSERT_TRUE(writeBytes(path(u"класс/pc2/Трен (копия).txt"_s), computerTwo()));
     const auto before = fingerprint(dir.path());
 
@@ -58,13 +59,17 @@ TEST_F(LogFolder, ReadsTheLogsOfEveryComputerInFoldersBelow) {
     EXPECT_EQ(loaded.records.size(), 5u);
     EXPECT_EQ(loaded.duplicates, 2);
     EXPECT_TRUE(loaded.refused.empty());
-    EXPECT_EQ(loaded.summary(), u"Файлов: 3, записей: 5 (повторов отброшено: 2), пропущено строк: 0, отклонено: 0"_s);
+    EXPECT_EQ(loaded.summary(),
+              u"Файлов: 3, записей: 5 (повторов отброшено: 2), пропущено строк: 0, отклонено: 0"_s);
     EXPECT_EQ(fingerprint(dir.path()), before);
 }
 
 TEST_F(LogFolder, RefusesWhatIsNotALogAndSaysWhy) {
     ASSERT_TRUE(writeBytes(path(u"good.txt"_s), computerOne()));
-    ASSERT_TRUE(writeBytes(path(u"program.txt"_s), QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + QByteArray(500, '\x01')));
+    ASSERT_TRUE(writeBytes(path(u"program.txt"_s), QByteArray("\x7f"
+                                                              "ELF\x02\x01\x01\0\0\0",
+                                                              10) +
+                                                       QByteArray(500, '\x01')));
     ASSERT_TRUE(writeBytes(path(u"notes.txt"_s), cp1251(u"Купить мел.\r\nПозвонить родителям.\r\n"_s)));
     ASSERT_TRUE(writeBytes(path(u"empty.txt"_s), {}));
     {
@@ -122,9 +127,9 @@ TEST_F(LogFolder, TheClassFolderComesFromTheSystemSettings) {
 
 TEST(Csv, BytesOfASmallClass) {
     LoadResult loaded;
-    mergeRecords(loaded,
-                 readLogBytes(cp1251(record(u"11.03.2024 09:00:00"_s, u"Петрова; Анна"_s, {ru2(100, 10, 120, 50)}) +
-                                     record(u"12.03.2024 09:00:00"_s, u"=СУММ(1)"_s, {ru3(20, 90, 13)}))));
+    mergeRecords(loaded, readLogBytes(cp1251(
+                             record(u"11.03.2024 09:00:00"_s, u"Петрова; Анна"_s, {ru2(100, 10, 120, 50)}) +
+                             record(u"12.03.2024 09:00:00"_s, u"=СУММ(1)"_s, {ru3(20, 90, 13)}))));
     finishMerge(loaded);
     const QByteArray csv = classTableCsv(buildClassTable(loaded.records, {}, 1));
     const QByteArray expected =

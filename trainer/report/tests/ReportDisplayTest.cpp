@@ -2,8 +2,8 @@
 // shows the students, a student's chart is drawn. The screens are kept as
 // screenshots for the README.
 
-#include "report/ui/ReportWindow.h"
 #include "report/bench/SampleClass.h"
+#include "report/ui/ReportWindow.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -24,7 +24,11 @@ inline QString record(const QString& when, const QString& surname, const QString
 }
 
 inline QString ru2(int count, int errors, int seconds, int speed) {
-    return QStringLiteral(" Ру2: зн %1 ош %2 вр %3 сек, скор %4 зн / мин;").arg(count).arg(errors).arg(seconds).arg(speed);
+    return QStringLiteral(" Ру2: зн %1 ош %2 вр %3 сек, скор %4 зн / мин;")
+        .arg(count)
+        .arg(errors)
+        .arg(seconds)
+        .arg(speed);
 }
 
 inline QString ru3(int count, int seconds, int speed) {
@@ -39,14 +43,17 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
 
 // Two computers of a small class in one week of March 2024 (Monday the 11th).
 inline QByteArray computerOne() {
-    return cp1251(record(QStringLiteral("11.03.2024 09:00:00"), QStringLiteral("Петрова"), {ru2(100, 10, 120, 50)}) +
-                  record(QStringLiteral("13.03.2024 09:00:00"), QStringLiteral("Петрова"), {ru2(120, 3, 120, 60), ru3(20, 120, 10)}) +
-                  record(QStringLiteral("12.03.2024 10:00:00"), QStringLiteral("Ёлкин"), {ru2(80, 8, 120, 40)}));
+    return cp1251(
+        record(QStringLiteral("11.03.2024 09:00:00"), QStringLiteral("Петрова"), {ru2(100, 10, 120, 50)}) +
+        record(QStringLiteral("13.03.2024 09:00:00"), QStringLiteral("Петрова"),
+               {ru2(120, 3, 120, 60), ru3(20, 120, 10)}) +
+        record(QStringLiteral("12.03.2024 10:00:00"), QStringLiteral("Ёлкин"), {ru2(80, 8, 120, 40)}));
 }
 
 inline QByteArray computerTwo() {
-    return cp1251(record(QStringLiteral("15.03.2024 11:00:00"), QStringLiteral(" петрова "), {ru2(90, 9, 120, 45)}) +
-                  record(QStringLiteral("01.02.2024 11:00:00"), QStringLiteral("Сидоров"), {ru3(10, 60, 10)}));
+    return cp1251(
+        record(QStringLiteral("15.03.2024 11:00:00"), QStringLiteral(" петрова "), {ru2(90, 9, 120, 45)}) +
+        record(QStringLiteral("01.02.2024 11:00:00"), QStringLiteral("Сидоров"), {ru3(10, 60, 10)}));
 }
 
 } // namespace reporttest

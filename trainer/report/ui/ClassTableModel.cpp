@@ -7,7 +7,8 @@ namespace fingrel::report {
 void ClassTableModel::setTable(const ClassTable* table) {
     beginResetModel();
     table_ = table;
-    columns_ = {{Kind::Surname, -1}, {Kind::Sessions, -1}, {Kind::First, -1}, {Kind::Last, -1}, {Kind::Time, -1}};
+    columns_ = {
+        {Kind::Surname, -1}, {Kind::Sessions, -1}, {Kind::First, -1}, {Kind::Last, -1}, {Kind::Time, -1}};
     if (table) {
         for (int i = 0; i < kLevels; ++i) {
             if (table->level >= 0 && i != table->level)
@@ -35,7 +36,8 @@ int ClassTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
-    if (!table_ || !index.isValid() || (role != Qt::DisplayRole && role != kSortRole && role != Qt::TextAlignmentRole))
+    if (!table_ || !index.isValid() ||
+        (role != Qt::DisplayRole && role != kSortRole && role != Qt::TextAlignmentRole))
         return {};
     const Student& s = table_->students[std::size_t(index.row())];
     const Column& c = columns_[std::size_t(index.column())];
@@ -46,11 +48,16 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     const LevelSummary* l = c.level >= 0 ? &s.levels[std::size_t(c.level)] : nullptr;
     switch (c.kind) {
     case Kind::Surname:
-        return sort ? QVariant(studentKey(s.surname)) : QVariant(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname);
-    case Kind::Sessions: return qlonglong(s.sessions.size());
-    case Kind::First: return sort ? QVariant(s.first()) : QVariant(s.first().toString(u"dd.MM.yyyy"_s));
-    case Kind::Last: return sort ? QVariant(s.last()) : QVariant(s.last().toString(u"dd.MM.yyyy"_s));
-    case Kind::Time: return sort ? QVariant(s.seconds) : QVariant(durationText(s.seconds));
+        return sort ? QVariant(studentKey(s.surname))
+                    : QVariant(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname);
+    case Kind::Sessions:
+        return qlonglong(s.sessions.size());
+    case Kind::First:
+        return sort ? QVariant(s.first()) : QVariant(s.first().toString(u"dd.MM.yyyy"_s));
+    case Kind::Last:
+        return sort ? QVariant(s.last()) : QVariant(s.last().toString(u"dd.MM.yyyy"_s));
+    case Kind::Time:
+        return sort ? QVariant(s.seconds) : QVariant(durationText(s.seconds));
     case Kind::Best:
         return l->worked() ? QVariant(l->best) : (sort ? QVariant(-1) : QVariant(u"—"_s));
     case Kind::Latest:
@@ -73,23 +80,35 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
     const QString unit = c.level >= 0 ? levelInfo()[std::size_t(c.level)].unit + u"/мин"_s : QString();
     if (role == Qt::ToolTipRole) {
         switch (c.kind) {
-        case Kind::Best: return u"%1: самая высокая скорость за период, %2"_s.arg(tag, unit);
-        case Kind::Latest: return u"%1: скорость на последнем занятии, %2"_s.arg(tag, unit);
-        case Kind::Errors: return u"%1: ошибок на 100 верно набранных знаков за период"_s.arg(tag);
-        default: return {};
+        case Kind::Best:
+            return u"%1: самая высокая скорость за период, %2"_s.arg(tag, unit);
+        case Kind::Latest:
+            return u"%1: скорость на последнем занятии, %2"_s.arg(tag, unit);
+        case Kind::Errors:
+            return u"%1: ошибок на 100 верно набранных знаков за период"_s.arg(tag);
+        default:
+            return {};
         }
     }
     if (role != Qt::DisplayRole)
         return {};
     switch (c.kind) {
-    case Kind::Surname: return u"Фамилия"_s;
-    case Kind::Sessions: return u"Занятий"_s;
-    case Kind::First: return u"Первое"_s;
-    case Kind::Last: return u"Последнее"_s;
-    case Kind::Time: return u"Время"_s;
-    case Kind::Best: return tag + u"\nлучшая"_s;
-    case Kind::Latest: return tag + u"\nпоследняя"_s;
-    case Kind::Errors: return tag + u"\nош./100"_s;
+    case Kind::Surname:
+        return u"Фамилия"_s;
+    case Kind::Sessions:
+        return u"Занятий"_s;
+    case Kind::First:
+        return u"Первое"_s;
+    case Kind::Last:
+        return u"Последнее"_s;
+    case Kind::Time:
+        return u"Время"_s;
+    case Kind::Best:
+        return tag + u"\nлучшая"_s;
+    case Kind::Latest:
+        return tag + u"\nпоследняя"_s;
+    case Kind::Errors:
+        return tag + u"\nош./100"_s;
     }
     return {};
 }

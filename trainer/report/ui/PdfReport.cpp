@@ -114,7 +114,8 @@ QString levelCell(const LevelSummary& l, int level) {
 // One chart for each of `levels`, two to a row `height` high, a row `rowGap`
 // below the one before; a row that has no room left goes onto a new page.
 template <typename MakeChart>
-void chartsInPairs(PageWriter& w, const std::vector<int>& levels, int height, int rowGap, MakeChart makeChart) {
+void chartsInPairs(PageWriter& w, const std::vector<int>& levels, int height, int rowGap,
+                   MakeChart makeChart) {
     const double mm = w.mm();
     const int width = (w.width() - int(6 * mm)) / 2;
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -236,8 +237,8 @@ bool writePdfReport(const QString& path, const ClassTable& table, QString* error
         pdf.setTitle(u"Журнал класса"_s);
         pdf.setCreator(u"fingrel-report"_s);
         pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         paintReport(pdf, table);
     }
     if (!file.commit()) {

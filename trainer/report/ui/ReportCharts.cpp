@@ -149,8 +149,9 @@ QChart* makeDistributionChart(const ClassTable& table, int level) {
         *set << h.counts[i];
         top = std::max(top, h.counts[i]);
         const int from = int(i) * h.binWidth;
-        categories << (h.binWidth == 1 ? QString::number(from)
-                                       : QString::number(from) + u'–' + QString::number(from + h.binWidth - 1));
+        categories << (h.binWidth == 1
+                           ? QString::number(from)
+                           : QString::number(from) + u'–' + QString::number(from + h.binWidth - 1));
     }
     auto* series = new QBarSeries;
     series->append(set);

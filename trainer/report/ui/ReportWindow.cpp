@@ -1,7 +1,7 @@
 #include "report/ui/ReportWindow.h"
 
-#include "report/ui/ClassTableModel.h"
 #include "report/core/CsvExport.h"
+#include "report/ui/ClassTableModel.h"
 #include "report/ui/PdfReport.h"
 #include "report/ui/ReportCharts.h"
 
@@ -122,7 +122,8 @@ void ReportWindow::buildActions() {
     bar->setAccessibleName(u"Панель команд"_s);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->setMovable(false);
-    auto add = [&](const QString& name, const QString& text, const QKeySequence& keys, auto slot, bool onBar) {
+    auto add = [&](const QString& name, const QString& text, const QKeySequence& keys, auto slot,
+                   bool onBar) {
         auto* action = new QAction(text, this);
         action->setObjectName(name);
         action->setShortcut(keys);
@@ -230,7 +231,8 @@ QWidget* ReportWindow::buildStudentPage() {
     layout->addLayout(top);
 
     auto* split = new QSplitter(Qt::Vertical, page);
-    QScrollArea* scroll = chartColumn(split, u"Графики ученика"_s, u"Графики скорости и ошибок"_s, studentCharts_);
+    QScrollArea* scroll =
+        chartColumn(split, u"Графики ученика"_s, u"Графики скорости и ошибок"_s, studentCharts_);
     sessions_ = new QTableWidget(split);
     sessions_->setObjectName(u"sessions"_s);
     sessions_->setAccessibleName(u"Занятия ученика"_s);
@@ -252,8 +254,8 @@ QWidget* ReportWindow::buildOverviewPage() {
     auto* page = new QWidget(this);
     page->setAccessibleName(u"Обзор класса"_s);
     auto* layout = new QHBoxLayout(page);
-    QScrollArea* scroll =
-        chartColumn(page, u"Распределение скорости по уровням"_s, u"Графики распределения скорости"_s, overviewCharts_);
+    QScrollArea* scroll = chartColumn(page, u"Распределение скорости по уровням"_s,
+                                      u"Графики распределения скорости"_s, overviewCharts_);
     auto* side = new QVBoxLayout;
     auto* caption = new QLabel(u"&Не занимались в этот период:"_s, page);
     caption->setAccessibleName(u"Не занимались в этот период"_s);
@@ -278,7 +280,9 @@ void ReportWindow::openPaths(const QStringList& paths) {
     rebuild();
 }
 
-void ReportWindow::setRangeChoice(RangeChoice choice) { rangeBox_->setCurrentIndex(rangeBox_->findData(choice)); }
+void ReportWindow::setRangeChoice(RangeChoice choice) {
+    rangeBox_->setCurrentIndex(rangeBox_->findData(choice));
+}
 
 void ReportWindow::setCustomRange(const QDate& from, const QDate& to) {
     const QSignalBlocker a(fromEdit_), b(toEdit_);
@@ -288,7 +292,9 @@ void ReportWindow::setCustomRange(const QDate& from, const QDate& to) {
     rebuild();
 }
 
-void ReportWindow::setLevelFilter(int level) { levelBox_->setCurrentIndex(levelBox_->findData(level)); }
+void ReportWindow::setLevelFilter(int level) {
+    levelBox_->setCurrentIndex(levelBox_->findData(level));
+}
 
 void ReportWindow::setToday(const QDate& today) {
     today_ = today;
@@ -297,10 +303,14 @@ void ReportWindow::setToday(const QDate& today) {
 
 DateRange ReportWindow::currentRange() const {
     switch (rangeBox_->currentData().toInt()) {
-    case ThisWeek: return weekOf(today_);
-    case ThisTerm: return termOf(today_);
-    case CustomRange: return {fromEdit_->date(), toEdit_->date()};
-    default: return {};
+    case ThisWeek:
+        return weekOf(today_);
+    case ThisTerm:
+        return termOf(today_);
+    case CustomRange:
+        return {fromEdit_->date(), toEdit_->date()};
+    default:
+        return {};
     }
 }
 
@@ -369,7 +379,8 @@ void ReportWindow::fillStudent() {
             continue;
         const QString tag = levelInfo()[std::size_t(i)].tag;
         studentCharts_->addWidget(chartView(makeProgressChart(s, i), u"progress_"_s + tag,
-                                            u"График уровня %1: скорость и ошибки по датам"_s.arg(tag), parent));
+                                            u"График уровня %1: скорость и ошибки по датам"_s.arg(tag),
+                                            parent));
     }
     studentCharts_->addStretch(1);
     sessions_->setRowCount(int(s.sessions.size()));
@@ -456,8 +467,8 @@ bool ReportWindow::saveCsv(const QString& path, QString* error) {
 }
 
 void ReportWindow::askSavePdf() {
-    const QString path = QFileDialog::getSaveFileName(this, u"Сохранить отчёт в PDF"_s, u"Журнал класса.pdf"_s,
-                                                      u"PDF (*.pdf)"_s);
+    const QString path = QFileDialog::getSaveFileName(this, u"Сохранить отчёт в PDF"_s,
+                                                      u"Журнал класса.pdf"_s, u"PDF (*.pdf)"_s);
     if (path.isEmpty())
         return;
     QString error;

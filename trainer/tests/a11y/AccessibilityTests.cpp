@@ -1,16 +1,16 @@
 #include "core/Cp1251.h"
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
-#include "tests/support/DrillTestSupport.h"
-#include "platform/fakes/FakePorts.h"
-#include "screens/HelpScreen.h"
 #include "drill/KeyboardDrill.h"
 #include "drill/OnScreenKeyboard.h"
-#include "tests/support/QtPrinters.h"
-#include "report/ui/ReportWindow.h"
-#include "screens/ResultsScreen.h"
+#include "platform/fakes/FakePorts.h"
 #include "report/bench/SampleClass.h"
+#include "report/ui/ReportWindow.h"
+#include "screens/HelpScreen.h"
+#include "screens/ResultsScreen.h"
 #include "screens/TitleScreen.h"
+#include "tests/support/DrillTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,8 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,11 +54,10 @@ Spoken spoken(QWidget* widget) {
 // The controls of a window a student or a teacher acts on or looks at: buttons,
 // text boxes, pictures and the progress bar, on-screen keys included.
 std::vector<Spoken> controlsOf(QWidget* window) {
-    static const std::set<QAccessible::Role> kControlRoles = {QAccessible::Button,      QAccessible::EditableText,
-                                                              QAccessible::Graphic,     QAccessible::ProgressBar,
-                                                              QAccessible::ComboBox,    QAccessible::Table,
-                                                              QAccessible::List,        QAccessible::PageTabList,
-                                                              QAccessible::SpinBox};
+    static const std::set<QAccessible::Role> kControlRoles = {
+        QAccessible::Button,      QAccessible::EditableText, QAccessible::Graphic,
+        QAccessible::ProgressBar, QAccessible::ComboBox,     QAccessible::Table,
+        QAccessible::List,        QAccessible::PageTabList,  QAccessible::SpinBox};
     std::vector<Spoken> controls;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const Spoken s = spoken(w);
@@ -176,7 +175,8 @@ TEST(ScreenReaderNames, TitleScreenSaysWhatEachControlIs) {
         if (c.role != QAccessible::Graphic)
             continue;
         ++pictures;
-        EXPECT_TRUE(c.name.startsWith(u"Рисунок: "_s) || c.name.startsWith(u"Пальчатка"_s)) << c.name.toStdString();
+        EXPECT_TRUE(c.name.startsWith(u"Рисунок: "_s) || c.name.startsWith(u"Пальчатка"_s))
+            << c.name.toStdString();
         EXPECT_FALSE(c.description.isEmpty());
     }
     EXPECT_EQ(pictures, 3);
@@ -207,8 +207,9 @@ protected:
 };
 
 TEST_F(TitleKeyboardTest, TabRunsFromTheSurnameToResultsAndRoundAgain) {
-    const QStringList forward = {u"Text2"_s, u"Русск1"_s, u"Русск2"_s, u"Русск4"_s, u"Русск5"_s, u"А1"_s,
-                                 u"А2"_s,    u"А4"_s,     u"О_программе"_s, u"Рез_тат"_s, u"Text1"_s};
+    const QStringList forward = {u"Text2"_s,       u"Русск1"_s,  u"Русск2"_s, u"Русск4"_s,
+                                 u"Русск5"_s,      u"А1"_s,      u"А2"_s,     u"А4"_s,
+                                 u"О_программе"_s, u"Рез_тат"_s, u"Text1"_s};
     QStringList walked;
     for (int i = 0; i < forward.size(); ++i)
         walked << tab();
@@ -217,8 +218,9 @@ TEST_F(TitleKeyboardTest, TabRunsFromTheSurnameToResultsAndRoundAgain) {
     QStringList back;
     for (int i = 0; i < forward.size(); ++i)
         back << tab(Qt::ShiftModifier);
-    QStringList expectedBack = {u"Рез_тат"_s, u"О_программе"_s, u"А4"_s,  u"А2"_s,    u"А1"_s,  u"Русск5"_s,
-                                u"Русск4"_s,  u"Русск2"_s,      u"Русск1"_s, u"Text2"_s, u"Text1"_s};
+    QStringList expectedBack = {u"Рез_тат"_s, u"О_программе"_s, u"А4"_s,     u"А2"_s,
+                                u"А1"_s,      u"Русск5"_s,      u"Русск4"_s, u"Русск2"_s,
+                                u"Русск1"_s,  u"Text2"_s,       u"Text1"_s};
     EXPECT_EQ(back, expectedBack);
 }
 
@@ -253,7 +255,8 @@ TEST_F(TitleKeyboardTest, AboutOpensHelpFromTheKeyboardAndTheScreenReader) {
          [&] {
              QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(about);
              ASSERT_NE(iface->actionInterface(), nullptr);
-             ASSERT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+             ASSERT_TRUE(
+                 iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
              iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
          }},
     };
@@ -408,9 +411,9 @@ TEST(ScreenReaderNames, ResultsAreReadTopToBottom) {
         EXPECT_GE(top, lastTop) << text.toStdString();
         lastTop = top;
     }
-    EXPECT_EQ(read, (QStringList{u"Уважаемая  Петрова!"_s, u"Результаты работы"_s, u"Русский, уровень 1: 40 знаков"_s,
-                                 u"Русский, уровень 3: 12 слов"_s, u"English, уровень 1: 30 знаков"_s,
-                                 u"Хорошо"_s}));
+    EXPECT_EQ(read, (QStringList{u"Уважаемая  Петрова!"_s, u"Результаты работы"_s,
+                                 u"Русский, уровень 1: 40 знаков"_s, u"Русский, уровень 3: 12 слов"_s,
+                                 u"English, уровень 1: 30 знаков"_s, u"Хорошо"_s}));
 }
 
 TEST(ScreenReaderNames, ReportLabelsKeepTheirTextAndEnterOpensAStudent) {

@@ -5,9 +5,9 @@
 
 #include "core/DrillLogic.h"
 #include "core/DrillTables.h"
-#include "platform/fakes/FakePorts.h"
-#include "platform/RealPorts.h"
 #include "drill/WindowsKeyGuard.h"
+#include "platform/RealPorts.h"
+#include "platform/fakes/FakePorts.h"
 #include "tests/support/XTestInput.h"
 
 #include <QGuiApplication>
@@ -73,8 +73,8 @@ TEST(GuardOnARealDisplay, TheLoopWaitsForEventsAndStillEnds) {
     X11Pointer pointer;
     CountingPump pump;
     SystemClock clock;
-    Ports ports{fakes.sound, fakes.layout, pointer, pump, fakes.screen, fakes.printer, clock, fakes.random,
-                fakes.program};
+    Ports ports{fakes.sound,   fakes.layout, pointer,      pump,         fakes.screen,
+                fakes.printer, clock,        fakes.random, fakes.program};
     TrainerState state;
     DrillFormState form;
     const KeyRow keys = oneSecondGuard({500, 400});

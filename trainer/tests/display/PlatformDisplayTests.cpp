@@ -2,8 +2,8 @@
 // layouts): the layout port must switch what a physical key types, and the
 // pointer port must click what lies under the cursor.
 
-#include "tests/support/QtPrinters.h"
 #include "platform/RealPorts.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/XTestInput.h"
 
 #include <QGuiApplication>
@@ -37,7 +37,9 @@ struct FocusedEdit {
         edit.activateWindow();
         edit.setFocus();
     }
-    bool ready() { return QTest::qWaitForWindowActive(&edit) && waitFor([&] { return edit.hasFocus(); }); }
+    bool ready() {
+        return QTest::qWaitForWindowActive(&edit) && waitFor([&] { return edit.hasFocus(); });
+    }
 };
 
 } // namespace

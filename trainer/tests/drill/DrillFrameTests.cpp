@@ -1,8 +1,8 @@
 #include "drill/DrillFrame.h"
-#include "tests/support/DrillTestSupport.h"
-#include "platform/fakes/FakePorts.h"
-#include "tests/support/QtPrinters.h"
 #include "drill/SymbolDrill.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/DrillTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QCloseEvent>

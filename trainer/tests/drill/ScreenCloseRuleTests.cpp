@@ -1,6 +1,6 @@
 #include "core/LevelId.h"
-#include "tests/support/QtPrinters.h"
 #include "core/ScreenClose.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
-#include "tests/support/DrillTestSupport.h"
 #include "platform/fakes/FakePorts.h"
 #include "screens/HelpScreen.h"
 #include "screens/ResultsScreen.h"
 #include "screens/TitleScreen.h"
+#include "tests/support/DrillTestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "tests/filters/Codes.h"
-#include "platform/fakes/FakePorts.h"
 #include "core/KeyFilters.h"
-#include "tests/support/QtPrinters.h"
 #include "core/TrainerState.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/filters/Codes.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

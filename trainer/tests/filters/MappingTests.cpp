@@ -1,6 +1,6 @@
-#include "tests/filters/Codes.h"
 #include "core/KeyFilters.h"
 #include "core/TrainerState.h"
+#include "tests/filters/Codes.h"
 
 #include <gtest/gtest.h>
 

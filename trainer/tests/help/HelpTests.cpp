@@ -1,8 +1,8 @@
+#include "core/HelpText.h"
 #include "platform/fakes/FakeNavigator.h"
 #include "platform/fakes/FakePorts.h"
 #include "screens/Fonts.h"
 #include "screens/HelpScreen.h"
-#include "core/HelpText.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QFontInfo>
@@ -46,9 +46,12 @@ TEST(HelpText, FiveFixedParagraphsThenTheCreditEachEndingInCrLf) {
 TEST(HelpText, QuotedNamesAndSpacingKept) {
     const QString text = helpText();
     EXPECT_TRUE(text.startsWith(QString(10, u' ') + u"В основу"_s));
-    EXPECT_TRUE(text.contains(u"\r\n" "          На втором"_s));
-    EXPECT_TRUE(text.contains(u"\r\n" "         Перед началом"_s));
-    EXPECT_TRUE(text.contains(u"\r\n" "        Перед началом работы необходимо"_s));
+    EXPECT_TRUE(text.contains(u"\r\n"
+                              "          На втором"_s));
+    EXPECT_TRUE(text.contains(u"\r\n"
+                              "         Перед началом"_s));
+    EXPECT_TRUE(text.contains(u"\r\n"
+                              "        Перед началом работы необходимо"_s));
     for (const QString& quoted : {u"\"Результат\""_s, u"\"Выход\""_s, u"\"В начало\""_s})
         EXPECT_TRUE(text.contains(quoted)) << quoted.toStdString();
     EXPECT_TRUE(text.contains(u"появления  знаков или слов для   печати"_s));

@@ -1,5 +1,5 @@
-#include "platform/fakes/FakePorts.h"
 #include "core/KeyboardTargets.h"
+#include "platform/fakes/FakePorts.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>

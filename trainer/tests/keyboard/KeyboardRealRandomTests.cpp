@@ -1,7 +1,7 @@
-#include "platform/fakes/FakePorts.h"
 #include "core/KeyboardTargets.h"
-#include "tests/support/QtPrinters.h"
 #include "platform/RealPorts.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

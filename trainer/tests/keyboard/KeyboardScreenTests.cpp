@@ -1,9 +1,9 @@
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
-#include "platform/fakes/FakeNavigator.h"
-#include "platform/fakes/FakePorts.h"
 #include "drill/KeyboardDrill.h"
 #include "drill/OnScreenKeyboard.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>

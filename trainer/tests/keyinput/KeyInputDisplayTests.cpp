@@ -3,8 +3,8 @@
 // character the active group typed.
 
 #include "platform/KeyInput.h"
-#include "tests/support/QtPrinters.h"
 #include "platform/RealPorts.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/XTestInput.h"
 
 #include <QGuiApplication>

@@ -3,10 +3,10 @@
 
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
-#include "tests/support/DrillTestSupport.h"
 #include "platform/fakes/FakePorts.h"
-#include "tests/support/QtPrinters.h"
 #include "screens/ResultsScreen.h"
+#include "tests/support/DrillTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -5,11 +5,11 @@
 
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
-#include "tests/support/DrillTestSupport.h"
 #include "platform/fakes/FakePorts.h"
-#include "tests/support/QtPrinters.h"
 #include "screens/ResultsScreen.h"
 #include "screens/TitleScreen.h"
+#include "tests/support/DrillTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +50,8 @@ struct AllowedPair {
 };
 const AllowedPair kAllowedPairs[] = {
     {u"Рус1", u"запятая", u"точка", 3, "the two halves of the split key overlap by 28 twips (2 px, rounded)"},
-    {u"Анг1", u"две_тчк", u"тчк_зпт", 6, "the two halves of the split key overlap by 76 twips (5 px, rounded)"},
+    {u"Анг1", u"две_тчк", u"тчк_зпт", 6,
+     "the two halves of the split key overlap by 76 twips (5 px, rounded)"},
     {u"Рус1", u"Command14", u"Command15", 1,
      "Enter's two buttons meet edge to edge; whole pixels may round one a pixel into the other"},
     {u"Анг1", u"Command14", u"Command15", 1,
@@ -67,7 +68,12 @@ std::string describe(const QWidget* w) {
     const QRect r = w->geometry();
     const QString name =
         w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    return u"%1 at %2,%3 size %4x%5"_s.arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    return u"%1 at %2,%3 size %4x%5"_s.arg(name)
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
 }
 
 bool isPictureBehindAll(const QWidget* w, const QWidget* screen) {
@@ -91,7 +97,8 @@ const AllowedPair* allowedPair(const QString& screen, const QWidget* a, const QW
 }
 
 // Checks one state of a screen that has been laid out for the given size.
-void expectWhole(QWidget* screen, const QString& state, const ScreenSize& size, bool offScreenInputs = false) {
+void expectWhole(QWidget* screen, const QString& state, const ScreenSize& size,
+                 bool offScreenInputs = false) {
     SCOPED_TRACE(u"%1, %2"_s.arg(screen->objectName(), state).toStdString());
     ASSERT_EQ(screen->size(), QSize(size.width, size.height));
     const QRect whole = screen->rect();
@@ -174,7 +181,8 @@ TEST_P(ScreenLayout, ResultsScreenIsWhole) {
     results.activate();
     // The longest lines a long lesson writes, the longer verdict and both
     // pictures (En3 can show both).
-    const QString line = u"Русский, 2 уровень, к-во знаков 9999, к-во ошибок 999, время 45,55 мин, скорость 219 зн/мин"_s;
+    const QString line =
+        u"Русский, 2 уровень, к-во знаков 9999, к-во ошибок 999, время 45,55 мин, скорость 219 зн/мин"_s;
     for (LevelId level : kAllLevels)
         results.setLevelLine(level, line);
     results.setVerdict(u"Неплохо, но не надо успокаиваться на достигнутом!"_s);
@@ -195,7 +203,8 @@ TEST_P(ScreenLayout, ResultsScreenIsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(SchoolScreens, ScreenLayout, ::testing::ValuesIn(kSizes),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/Cp1251.h"
-#include "tests/support/QtPrinters.h"
 #include "core/WordLists.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

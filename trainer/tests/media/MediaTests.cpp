@@ -4,8 +4,8 @@
 
 #include "platform/CueNames.h"
 #include "platform/CuePlayer.h"
-#include "tests/support/QtPrinters.h"
 #include "resources/Resources.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -136,10 +136,11 @@ double crossingsPerSecond(const int16_t* s, size_t n, int rate) {
 
 constexpr int kRate = 22050;
 constexpr size_t kSilentTail = kRate * 150 / 1000; // the part a following cue may cut off
-constexpr int kSilence = 64;                        // about -54 dB of full scale
+constexpr int kSilence = 64;                       // about -54 dB of full scale
 
-const QString kCues[] = {u"J0074827"_s, u"это подойдёт"_s, u"Windows XP - стандартный звук"_s, u"click2"_s,
-                         u"error"_s,    u"SUCCESS"_s,      u"FANFAR08"_s,                     u"спасибо"_s};
+const QString kCues[] = {u"J0074827"_s, u"это подойдёт"_s, u"Windows XP - стандартный звук"_s,
+                         u"click2"_s,   u"error"_s,        u"SUCCESS"_s,
+                         u"FANFAR08"_s, u"спасибо"_s};
 
 } // namespace
 
@@ -216,12 +217,18 @@ TEST(Pictures, EachLoadsAtItsDocumentedSize) {
         bool keyPicture; // drawn on a key whose colour must show around it
     };
     static const Row rows[] = {
-        {u"title_banner"_s, 630, 53, false},      {u"title_image2"_s, 200, 150, false},
-        {u"title_picture1"_s, 200, 150, false},   {u"help_background"_s, 1024, 768, false},
-        {u"drill_background"_s, 1024, 768, false}, {u"ru1_background"_s, 1024, 768, false},
-        {u"results_good"_s, 120, 120, false},     {u"results_poor"_s, 120, 120, false},
-        {u"key_backspace"_s, 22, 18, true},       {u"key_system"_s, 28, 25, true},
-        {u"key_menu"_s, 19, 23, true},            {u"key_dot"_s, 12, 23, true},
+        {u"title_banner"_s, 630, 53, false},
+        {u"title_image2"_s, 200, 150, false},
+        {u"title_picture1"_s, 200, 150, false},
+        {u"help_background"_s, 1024, 768, false},
+        {u"drill_background"_s, 1024, 768, false},
+        {u"ru1_background"_s, 1024, 768, false},
+        {u"results_good"_s, 120, 120, false},
+        {u"results_poor"_s, 120, 120, false},
+        {u"key_backspace"_s, 22, 18, true},
+        {u"key_system"_s, 28, 25, true},
+        {u"key_menu"_s, 19, 23, true},
+        {u"key_dot"_s, 12, 23, true},
         {u"key_comma"_s, 8, 16, true},
     };
     auto check = [](const Row& row) {

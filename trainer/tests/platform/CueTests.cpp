@@ -10,8 +10,9 @@ using namespace fingrel;
 using namespace Qt::StringLiterals;
 
 TEST(CueNames, EveryCueOfTheProgramHasABundledSound) {
-    const QString cues[] = {u"J0074827"_s, u"это подойдёт"_s, u"Windows XP - стандартный звук"_s, u"click2"_s,
-                            u"error"_s,    u"SUCCESS"_s,      u"FANFAR08"_s,                     u"спасибо"_s};
+    const QString cues[] = {u"J0074827"_s, u"это подойдёт"_s, u"Windows XP - стандартный звук"_s,
+                            u"click2"_s,   u"error"_s,        u"SUCCESS"_s,
+                            u"FANFAR08"_s, u"спасибо"_s};
     QStringList paths;
     for (const QString& cue : cues) {
         SCOPED_TRACE(cue.toStdString());

@@ -3,12 +3,12 @@
 // leaves no PDF behind; a queue that refuses it, a stopped one or none at all
 // leaves the page as a PDF file, and the results screen names that file.
 
+#include "platform/RealPorts.h"
 #include "platform/fakes/FakeNavigator.h"
 #include "platform/fakes/FakePorts.h"
+#include "screens/ResultsScreen.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/QtPrinters.h"
-#include "platform/RealPorts.h"
-#include "screens/ResultsScreen.h"
 #include "tests/support/XTestInput.h"
 
 #include <QDir>
@@ -63,7 +63,8 @@ protected:
     QString addQueue(const QString& name) {
         const QString file = QDir(out).filePath(name + u".out"_s);
         QFile::remove(file);
-        const ToolRun made = run(u"lpadmin"_s, {u"-p"_s, name, u"-E"_s, u"-v"_s, u"pageout:"_s + file, u"-m"_s, u"raw"_s});
+        const ToolRun made =
+            run(u"lpadmin"_s, {u"-p"_s, name, u"-E"_s, u"-v"_s, u"pageout:"_s + file, u"-m"_s, u"raw"_s});
         EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
         const ToolRun byDefault = run(u"lpadmin"_s, {u"-d"_s, name});
         EXPECT_EQ(byDefault.exitCode, 0) << byDefault.output.toStdString();
@@ -83,8 +84,8 @@ protected:
         state.level(LevelId::Ru2).count = 45;
         state.level(LevelId::Ru2).seconds = 90;
         Ports ports = fakes.ports();
-        Ports real{ports.sound, ports.layout, ports.pointer, ports.pump, ports.screen, printer, ports.clock,
-                   ports.random, ports.program};
+        Ports real{ports.sound, ports.layout, ports.pointer, ports.pump,   ports.screen,
+                   printer,     ports.clock,  ports.random,  ports.program};
         ResultsScreen screen(state, real, nav, {documents.filePath(u"data/Трен.txt"_s)});
         screen.activate();
         screen.Выход_Click();
@@ -144,10 +145,8 @@ struct RefusingQueue {
 
 TEST_F(PrivateCups, APageNoQueueTakesBecomesAPdfThatTheResultsScreenNames) {
     const RefusingQueue cases[] = {
-        {"rejecting jobs",
-         [](const QString& q) { EXPECT_EQ(run(u"cupsreject"_s, {q}).exitCode, 0); }},
-        {"stopped",
-         [](const QString& q) { EXPECT_EQ(run(u"cupsdisable"_s, {q}).exitCode, 0); }},
+        {"rejecting jobs", [](const QString& q) { EXPECT_EQ(run(u"cupsreject"_s, {q}).exitCode, 0); }},
+        {"stopped", [](const QString& q) { EXPECT_EQ(run(u"cupsdisable"_s, {q}).exitCode, 0); }},
         {"no queue at all",
          [this](const QString& q) {
              EXPECT_EQ(run(u"lpadmin"_s, {u"-x"_s, q}).exitCode, 0);

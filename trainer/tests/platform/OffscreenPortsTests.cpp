@@ -2,9 +2,9 @@
 // and test machines have no audio device. Each must fall back to something
 // harmless, never hang and never crash.
 
-#include "tests/support/QtPrinters.h"
 #include "platform/PulseOutput.h"
 #include "platform/RealPorts.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

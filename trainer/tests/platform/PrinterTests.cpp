@@ -1,6 +1,6 @@
+#include "platform/RealPorts.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/QtPrinters.h"
-#include "platform/RealPorts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Run with LANG=C: the toolkit's own buttons and dialogs still speak Russian
 // once the program has installed Qt's Russian translations as main does.
 
-#include "tests/support/QtPrinters.h"
 #include "platform/QtTranslations.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -19,7 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString plain(QString text) { return text.remove(u'&'); }
+QString plain(QString text) {
+    return text.remove(u'&');
+}
 
 struct ButtonCase {
     QMessageBox::StandardButton button;
@@ -28,9 +30,9 @@ struct ButtonCase {
 
 // Qt's Russian texts; OK stays OK.
 const ButtonCase kButtons[] = {
-    {QMessageBox::Yes, u"Да"_s},           {QMessageBox::No, u"Нет"_s},
-    {QMessageBox::Ok, u"OK"_s},            {QMessageBox::Cancel, u"Отмена"_s},
-    {QMessageBox::Save, u"Сохранить"_s},   {QMessageBox::Open, u"Открыть"_s},
+    {QMessageBox::Yes, u"Да"_s},         {QMessageBox::No, u"Нет"_s},
+    {QMessageBox::Ok, u"OK"_s},          {QMessageBox::Cancel, u"Отмена"_s},
+    {QMessageBox::Save, u"Сохранить"_s}, {QMessageBox::Open, u"Открыть"_s},
     {QMessageBox::Close, u"Закрыть"_s},
 };
 

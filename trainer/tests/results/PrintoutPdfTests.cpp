@@ -1,7 +1,7 @@
+#include "core/ResultsRecord.h"
+#include "platform/RealPorts.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/QtPrinters.h"
-#include "platform/RealPorts.h"
-#include "core/ResultsRecord.h"
 
 #include <QFile>
 #include <QTemporaryDir>

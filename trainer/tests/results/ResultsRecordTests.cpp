@@ -1,6 +1,6 @@
-#include "tests/support/QtPrinters.h"
 #include "core/ResultsLog.h"
 #include "core/ResultsRecord.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,6 @@ TrainerState ru2Student() {
     state.level(LevelId::Ru2) = worked(45, 3, 90, 30);
     return state;
 }
-
 
 } // namespace
 

@@ -1,8 +1,8 @@
-#include "tests/support/DrillTestSupport.h"
-#include "platform/fakes/FakePorts.h"
-#include "tests/support/QtPrinters.h"
 #include "core/ResultsRecord.h"
+#include "platform/fakes/FakePorts.h"
 #include "screens/ResultsScreen.h"
+#include "tests/support/DrillTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QImage>
@@ -201,7 +201,8 @@ TEST_F(ResultsScreenTest, APageThatDidNotReachAPrinterIsNamedForThreeTicksBefore
         QString told; // a part of what Сообщение says
     };
     const Case cases[] = {
-        {"written as a PDF", {PrintOutcome::Kind::PdfFile, u"/home/ученик/Документы/Пальчатка.pdf"_s},
+        {"written as a PDF",
+         {PrintOutcome::Kind::PdfFile, u"/home/ученик/Документы/Пальчатка.pdf"_s},
          u"/home/ученик/Документы/Пальчатка.pdf"_s},
         {"not even the PDF", {PrintOutcome::Kind::Lost, u"/nowhere/x.pdf"_s}, u"не удалось"_s},
     };
@@ -265,8 +266,9 @@ TEST_F(ResultsScreenTest, ALineWrittenAfterTheScreenCameUpStaysCentredOnTheScree
     // A drill shows the screen first and writes its line and verdict afterwards.
     screen.resize(1024, 768);
     screen.activate();
-    screen.setLevelLine(LevelId::Ru2,
-                        u"Русский, 2 уровень, к-во знаков 45, к-во ошибок 3, время 1,5 мин, скорость 30 зн/мин"_s);
+    screen.setLevelLine(
+        LevelId::Ru2,
+        u"Русский, 2 уровень, к-во знаков 45, к-во ошибок 3, время 1,5 мин, скорость 30 зн/мин"_s);
     screen.setVerdict(u"Неплохо, но не надо успокаиваться на достигнутом!"_s);
     for (const QString& name : {u"Ру2"_s, u"Оценка"_s}) {
         SCOPED_TRACE(name.toStdString());

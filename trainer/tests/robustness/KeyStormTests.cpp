@@ -5,10 +5,10 @@
 
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
-#include "tests/support/DrillTestSupport.h"
 #include "platform/fakes/FakePorts.h"
-#include "tests/support/QtPrinters.h"
 #include "screens/TitleScreen.h"
+#include "tests/support/DrillTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLineEdit>
 
@@ -47,12 +47,29 @@ std::vector<KeyChoice> printableKeys() {
 // Keys with no character, or with one the program must refuse.
 std::vector<KeyChoice> specialKeys() {
     return {
-        {Qt::Key_CapsLock, {}},  {Qt::Key_Meta, {}},       {Qt::Key_Super_L, {}}, {Qt::Key_Super_R, {}},
-        {Qt::Key_Menu, {}},      {Qt::Key_Return, u"\r"_s}, {Qt::Key_Backspace, u"\b"_s},
-        {Qt::Key_Delete, {}},    {Qt::Key_Left, {}},        {Qt::Key_Right, {}},   {Qt::Key_Up, {}},
-        {Qt::Key_Down, {}},      {Qt::Key_Control, {}},     {Qt::Key_Alt, {}},     {Qt::Key_Shift, {}},
-        {Qt::Key_NumLock, {}},   {Qt::Key_Tab, u"\t"_s},    {Qt::Key_F1, {}},      {Qt::Key_Escape, u"\x1b"_s},
-        {Qt::Key_unknown, u"😀"_s}, {Qt::Key_E, u"é"_s},    {Qt::Key_unknown, u"€"_s}, {0, u"ß"_s},
+        {Qt::Key_CapsLock, {}},
+        {Qt::Key_Meta, {}},
+        {Qt::Key_Super_L, {}},
+        {Qt::Key_Super_R, {}},
+        {Qt::Key_Menu, {}},
+        {Qt::Key_Return, u"\r"_s},
+        {Qt::Key_Backspace, u"\b"_s},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Up, {}},
+        {Qt::Key_Down, {}},
+        {Qt::Key_Control, {}},
+        {Qt::Key_Alt, {}},
+        {Qt::Key_Shift, {}},
+        {Qt::Key_NumLock, {}},
+        {Qt::Key_Tab, u"\t"_s},
+        {Qt::Key_F1, {}},
+        {Qt::Key_Escape, u"\x1b"_s},
+        {Qt::Key_unknown, u"😀"_s},
+        {Qt::Key_E, u"é"_s},
+        {Qt::Key_unknown, u"€"_s},
+        {0, u"ß"_s},
         {Qt::Key_V, u"\x16"_s}, // Ctrl+V
     };
 }
@@ -114,9 +131,9 @@ TEST_P(KeyStorm, AnyKeysAnyModifiersNeverCrashWrapOrHang) {
     auto keys = printableKeys();
     const auto special = specialKeys();
     keys.insert(keys.end(), special.begin(), special.end());
-    const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
-                                               Qt::AltModifier, Qt::MetaModifier,
-                                               Qt::ShiftModifier | Qt::ControlModifier};
+    const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier,      Qt::ShiftModifier,
+                                               Qt::ControlModifier, Qt::AltModifier,
+                                               Qt::MetaModifier,    Qt::ShiftModifier | Qt::ControlModifier};
     std::mt19937 pick(GetParam() == LevelId::Ru1 ? 1u : static_cast<unsigned>(levelIndex(GetParam())) + 100u);
     LevelStats last = state.level(GetParam());
     Int16 lastPenalty = state.level(LevelId::En1).errors;
@@ -162,13 +179,15 @@ TEST_P(KeyStorm, TextWithNoWindows1251CodeNeverGetsIn) {
 }
 
 std::string levelName(const ::testing::TestParamInfo<LevelId>& info) {
-    static const std::array<const char*, kLevelCount> names = {"Ru1", "Ru2", "Ru3", "Ru4", "En1", "En2", "En3"};
+    static const std::array<const char*, kLevelCount> names = {"Ru1", "Ru2", "Ru3", "Ru4",
+                                                               "En1", "En2", "En3"};
     return names[static_cast<std::size_t>(levelIndex(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDrillScreens, KeyStorm, ::testing::ValuesIn(kAllLevels), levelName);
 INSTANTIATE_TEST_SUITE_P(CharacterScreens, CharacterKeyStorm,
-                         ::testing::Values(LevelId::Ru1, LevelId::Ru2, LevelId::En1, LevelId::En2), levelName);
+                         ::testing::Values(LevelId::Ru1, LevelId::Ru2, LevelId::En1, LevelId::En2),
+                         levelName);
 INSTANTIATE_TEST_SUITE_P(AnswerBoxScreens, AnswerBoxKeyStorm,
                          ::testing::Values(LevelId::Ru3, LevelId::Ru4, LevelId::En3), levelName);
 

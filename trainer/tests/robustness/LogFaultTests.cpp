@@ -2,12 +2,12 @@
 // through Выход always works, and wherever some place can be written the
 // record is kept there, whole.
 
-#include "tests/support/DrillTestSupport.h"
-#include "platform/fakes/FakePorts.h"
-#include "tests/support/QtPrinters.h"
 #include "core/ResultsLog.h"
 #include "core/ResultsRecord.h"
+#include "platform/fakes/FakePorts.h"
 #include "screens/ResultsScreen.h"
+#include "tests/support/DrillTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

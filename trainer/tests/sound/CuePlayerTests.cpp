@@ -40,12 +40,14 @@ QByteArray wavFile(int tag, int channels, int rate, int bits, const QByteArray& 
     QByteArray fmt = le(static_cast<std::uint32_t>(tag), 2) + le(static_cast<std::uint32_t>(channels), 2) +
                      le(static_cast<std::uint32_t>(rate), 4) +
                      le(static_cast<std::uint32_t>(rate * channels * bits / 8), 4) +
-                     le(static_cast<std::uint32_t>(channels * bits / 8), 2) + le(static_cast<std::uint32_t>(bits), 2);
+                     le(static_cast<std::uint32_t>(channels * bits / 8), 2) +
+                     le(static_cast<std::uint32_t>(bits), 2);
     if (fmtSize > 16) { // the extensible form: size, valid bits, channel mask, sub-format GUID
-        fmt += le(22, 2) + le(static_cast<std::uint32_t>(bits), 2) + le(0, 4) + le(1, 2) + QByteArray(14, '\0');
+        fmt +=
+            le(22, 2) + le(static_cast<std::uint32_t>(bits), 2) + le(0, 4) + le(1, 2) + QByteArray(14, '\0');
     }
-    QByteArray body = "WAVE" + QByteArray("fmt ") + le(static_cast<std::uint32_t>(fmt.size()), 4) + fmt + "data" +
-                      le(static_cast<std::uint32_t>(data.size()), 4) + data;
+    QByteArray body = "WAVE" + QByteArray("fmt ") + le(static_cast<std::uint32_t>(fmt.size()), 4) + fmt +
+                      "data" + le(static_cast<std::uint32_t>(data.size()), 4) + data;
     return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
 }
 
@@ -58,7 +60,7 @@ QByteArray steadyCue(int rate, int n, std::int16_t value) {
     return wavFile(1, 1, rate, 16, data);
 }
 
-constexpr int kRate = 8000;       // 80 samples a chunk
+constexpr int kRate = 8000;        // 80 samples a chunk
 constexpr int kLongSamples = 8000; // one second
 constexpr int kShortSamples = 400;
 constexpr std::int16_t kLong = 1000, kShort = 2000, kOther = 3000;
@@ -77,9 +79,9 @@ struct Server {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Event> events;
-    bool up = true;              // opens succeed
+    bool up = true;                // opens succeed
     bool connectionBroken = false; // writes on the open stream fail until it is opened again
-    bool holdWrites = false;     // a write waits until released
+    bool holdWrites = false;       // a write waits until released
     int writesWaiting = 0;
 
     // The condition is checked with the lock held: it reads the fields itself.
@@ -182,7 +184,9 @@ protected:
             notes->texts.push_back(text);
         };
         o.retryInterval = 3s;
-        o.clock = [now = now] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now->load())); };
+        o.clock = [now = now] {
+            return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now->load()));
+        };
         o.read = [reads = reads](const QString& path) -> QByteArray {
             ++*reads;
             if (path == u"long"_s)
@@ -196,7 +200,9 @@ protected:
         return o;
     }
 
-    void idle(CuePlayer& player) { ASSERT_TRUE(player.waitIdle(kLimit)) << "the player did not finish its cues"; }
+    void idle(CuePlayer& player) {
+        ASSERT_TRUE(player.waitIdle(kLimit)) << "the player did not finish its cues";
+    }
 
     std::shared_ptr<Server> server = std::make_shared<Server>();
     std::shared_ptr<Notes> notes = std::make_shared<Notes>();
@@ -413,10 +419,19 @@ TEST(DecodeWav, ReadsTheSampleFormatsOfCommonFiles) {
     };
     const Row rows[] = {
         {"16-bit mono", wavFile(1, 1, 22050, 16, le(0x1234, 2) + le(0xFFFE, 2)), {22050, 1}, {0x1234, -2}},
-        {"8-bit is unsigned", wavFile(1, 1, 11025, 8, QByteArray("\x80\xFF\x00", 3)), {11025, 1}, {0, 127 * 256, -32768}},
+        {"8-bit is unsigned",
+         wavFile(1, 1, 11025, 8, QByteArray("\x80\xFF\x00", 3)),
+         {11025, 1},
+         {0, 127 * 256, -32768}},
         {"16-bit stereo", wavFile(1, 2, 44100, 16, le(1, 2) + le(2, 2)), {44100, 2}, {1, 2}},
-        {"24-bit keeps the top", wavFile(1, 1, 48000, 24, le(0x7FFF00, 3) + le(0x800000, 3)), {48000, 1}, {32767, -32768}},
-        {"32-bit float", wavFile(3, 1, 48000, 32, le(0x3F800000, 4) + le(0xBF000000, 4)), {48000, 1}, {32767, -16383}},
+        {"24-bit keeps the top",
+         wavFile(1, 1, 48000, 24, le(0x7FFF00, 3) + le(0x800000, 3)),
+         {48000, 1},
+         {32767, -32768}},
+        {"32-bit float",
+         wavFile(3, 1, 48000, 32, le(0x3F800000, 4) + le(0xBF000000, 4)),
+         {48000, 1},
+         {32767, -16383}},
         {"extensible PCM", wavFile(0xFFFE, 1, 8000, 16, le(7, 2), 40), {8000, 1}, {7}},
         {"an odd byte of a cut file is left out", wavFile(1, 1, 8000, 16, le(5, 2) + "\x01"), {8000, 1}, {5}},
     };

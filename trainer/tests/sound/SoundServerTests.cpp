@@ -2,9 +2,9 @@
 // null sink, whose monitor is recorded to see what came out. Where pulseaudio
 // cannot start, the whole program reports itself skipped (exit code 77).
 
+#include "bench/sound/PrivateSoundServer.h"
 #include "platform/CueNames.h"
 #include "platform/CuePlayer.h"
-#include "bench/sound/PrivateSoundServer.h"
 #include "platform/RealPorts.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "core/LevelId.h"
-#include "tests/support/QtPrinters.h"
 #include "core/TrainerState.h"
 #include "core/Twips.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,9 @@ inline QString toolOutput(const QString& tool, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-inline bool pdfToolsPresent() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+inline bool pdfToolsPresent() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
 
 // The page's text as pdftotext finds it; `keepLayout` keeps runs of spaces.
 inline QString pdfText(const QString& pdf, bool keepLayout = false) {

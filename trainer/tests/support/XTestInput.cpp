@@ -73,6 +73,8 @@ int lockedGroup() {
     return state.locked_group;
 }
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    return QTest::qWaitFor(done, timeoutMs);
+}
 
 } // namespace fingrel::testing

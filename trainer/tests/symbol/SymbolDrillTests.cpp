@@ -1,9 +1,9 @@
 #include "drill/DrillFrame.h"
-#include "tests/support/DrillTestSupport.h"
-#include "platform/fakes/FakePorts.h"
-#include "platform/KeyInput.h"
-#include "tests/support/QtPrinters.h"
 #include "drill/SymbolDrill.h"
+#include "platform/KeyInput.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/DrillTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "drill/DrillFrame.h"
-#include "drill/DrillScreens.h"
-#include "platform/fakes/FakeNavigator.h"
-#include "platform/fakes/FakePorts.h"
-#include "platform/KeyInput.h"
-#include "tests/support/QtPrinters.h"
-#include "drill/TextDrill.h"
 #include "core/Twips.h"
 #include "core/WordLists.h"
+#include "drill/DrillFrame.h"
+#include "drill/DrillScreens.h"
+#include "drill/TextDrill.h"
+#include "platform/KeyInput.h"
+#include "platform/fakes/FakeNavigator.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "core/TextMatch.h"
 #include "platform/fakes/FakePorts.h"
 #include "tests/support/QtPrinters.h"
-#include "core/TextMatch.h"
 
 #include <gtest/gtest.h>
 

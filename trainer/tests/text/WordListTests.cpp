@@ -1,8 +1,8 @@
 #include "core/Cp1251.h"
-#include "platform/fakes/FakePorts.h"
-#include "tests/support/QtPrinters.h"
 #include "core/TextMatch.h"
 #include "core/WordLists.h"
+#include "platform/fakes/FakePorts.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/fakes/FakeNavigator.h"
 #include "platform/fakes/FakePorts.h"
-#include "tests/support/QtPrinters.h"
 #include "screens/TitleScreen.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>

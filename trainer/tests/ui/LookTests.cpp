@@ -1,5 +1,5 @@
-#include "ui/Look.h"
 #include "tests/support/QtPrinters.h"
+#include "ui/Look.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -26,7 +26,7 @@ namespace fingrel {
 namespace {
 
 struct CaptionInk {
-    int darkest = 255; // the darkest grey level inside the border
+    int darkest = 255;  // the darkest grey level inside the border
     bool inked = false; // some pixel differs from the face
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CrosswordFile.h"
 #include "forms/CrosswordProgram.h"
+#include "model/CrosswordFile.h"
 #include "platform/fakes/FakePorts.h"
 #include "tests/support/QtPrinters.h"
 
