@@ -10,6 +10,8 @@ packages=(
   libx11-dev libxtst-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libsodium-dev
   qt6-charts-dev libqt6opengl6-dev libpulse-dev libcups2-dev
+  # the formatting check (scripts/check-format.sh)
+  clang-format-14
   # fuzzing (clang's libFuzzer)
   clang libclang-rt-14-dev
   # run and test

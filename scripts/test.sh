@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, fuzzes the crossword reader, the ipuz importer and the log reader for a bounded time, then
+# Installs what is missing, checks the C++ formatting, fuzzes the crossword reader, the ipuz importer and the log reader for a bounded time, then
 # builds the project twice (warnings as errors, then with AddressSanitizer +
 # UndefinedBehaviorSanitizer) and runs every test of each build.
 set -euo pipefail
@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
 jobs=$(nproc)
 status=0
+
+echo "==== format"
+bash scripts/check-format.sh || status=1
 
 if [[ -f scripts/fuzz-crossword.sh ]]; then
   echo "==== fuzz: crossword reader and ipuz importer"
