@@ -1,4 +1,5 @@
 #include "screens/ResultsScreen.h"
+#include "core/Palette.h"
 
 #include "core/ClassFolder.h"
 #include "core/ResultsRecord.h"
@@ -21,7 +22,7 @@ namespace fingrel {
 
 namespace {
 
-constexpr std::uint32_t kNavy = 0x00800000;
+using palette::kNavy;
 
 constexpr double kLevelLabelDesignTop = 5040; // Ан3's top before the first placement
 constexpr double kPictureSide = 2400;         // Image1 and Image2 at their design size
@@ -44,7 +45,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
       logPaths_(std::move(logPaths)) {
     setWindowTitle(u"Результат"_s);
     QPalette p = palette();
-    p.setColor(QPalette::Window, colourFromBgr(0x0000C000));
+    p.setColor(QPalette::Window, colourFromBgr(palette::kGreen));
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
@@ -55,7 +56,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
         LabelSpec spec;
     } labels[] = {
         {&ResultsScreen::Label1,
-         {.name = u"Label1"_s, .font = screenFont(16.5), .fore = kNavy, .back = 0x00FF80FF}},
+         {.name = u"Label1"_s, .font = screenFont(16.5), .fore = kNavy, .back = palette::kPink}},
         {&ResultsScreen::Label2,
          {.name = u"Label2"_s, .caption = u"Результаты работы"_s, .font = screenFont(13.5)}},
     };
@@ -100,8 +101,8 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     Хотите = makeLabel(this, {.name = u"Хотите"_s,
                               .caption = u"Хотите напечатать результаты?"_s,
                               .font = screenFont(13.5),
-                              .fore = 0x00000000,
-                              .back = 0x0080FFFF,
+                              .fore = palette::kBlack,
+                              .back = palette::kPaleYellow,
                               .opaque = true});
     Хотите->hide();
 
@@ -116,7 +117,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"Да"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(12, true),
-          .back = 0x000080FF,
+          .back = palette::kOrange,
           .graphical = true},
          false},
         {&ResultsScreen::Нет,
@@ -124,7 +125,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"Нет"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(12, true),
-          .back = 0x0000FFFF,
+          .back = palette::kYellow,
           .graphical = true},
          false},
         {&ResultsScreen::ОК,
@@ -132,7 +133,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"ОК"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(12, true),
-          .back = 0x008080FF,
+          .back = palette::kSalmon,
           .graphical = true},
          false},
         {&ResultsScreen::В_начало,
@@ -140,7 +141,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"В начало"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(13.5),
-          .back = 0x0000FFFF,
+          .back = palette::kYellow,
           .graphical = true},
          true},
         {&ResultsScreen::Выход,
@@ -148,7 +149,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"Выход"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(13.5),
-          .back = 0x0000C0C0,
+          .back = palette::kOlive,
           .graphical = true},
          true},
     };
@@ -163,8 +164,8 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
 
     notice_ = makeLabel(this, {.name = u"Сообщение"_s,
                                .font = screenFont(12, true),
-                               .fore = 0x00000000,
-                               .back = 0x0080FFFF,
+                               .fore = palette::kBlack,
+                               .back = palette::kPaleYellow,
                                .opaque = true});
     notice_->setWordWrap(true);
     notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
