@@ -121,12 +121,12 @@ QChart* makeProgressChart(const Student& student, int level) {
     QChart* chart = emptyChart(info.tag);
     const DailyPoints points = dailyPoints(student, level);
     auto* speed = new QLineSeries;
-    speed->setName(u"скорость, "_s + info.unit + u"/мин (среднее за день)"_s);
+    speed->setName(u"скорость за день"_s); // the day's mean
     speed->setPointsVisible(true);
     QLineSeries* errors = nullptr;
     if (info.withErrors) {
         errors = new QLineSeries;
-        errors->setName(u"неверных нажатий за день, % от всех нажатий"_s);
+        errors->setName(u"неверных нажатий, %"_s);
         errors->setPointsVisible(true);
     }
     double topSpeed = 0, topErrors = 0;
