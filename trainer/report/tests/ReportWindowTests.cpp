@@ -152,7 +152,8 @@ TEST_F(Window, WrongKeysAreAShareOfAllKeysAndTheHeaderSaysSo) {
 
 TEST_F(Window, AVisitWithoutTypingIsCountedApartFromLessons) {
     log(u"pc-01"_s, record(u"21.12.2026 09:00:00"_s, u"Иванов"_s, {ru2(100, 5, 120, 50)}) +
-                        record(u"21.12.2026 10:00:00"_s, u"Иванов"_s) + record(u"21.12.2026 11:00:00"_s, u"Петров"_s));
+                        record(u"21.12.2026 10:00:00"_s, u"Иванов"_s) +
+                        record(u"21.12.2026 11:00:00"_s, u"Петров"_s));
     ReportWindow window(settings());
     window.openPaths({path(u"class"_s)});
     auto* table = window.findChild<QTableView*>(u"classTable"_s);
