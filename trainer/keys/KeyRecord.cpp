@@ -82,7 +82,8 @@ bool parseKey(const QJsonValue& value, KeyStats& out) {
     if (!key.isString() || !oneCharacter(key.toString()))
         return false;
     out.key = key.toString();
-    if (!count(o.value(u"seen"_s), out.seen) || !count(o.value(u"first"_s), out.first) || out.first > out.seen)
+    if (!count(o.value(u"seen"_s), out.seen) || !count(o.value(u"first"_s), out.first) ||
+        out.first > out.seen)
         return false;
     if (!counts(o.value(u"typed"_s), true, out.typed))
         return false;
@@ -146,12 +147,10 @@ QByteArray keyRecordLine(const KeyRecord& record) {
                                   {u"keys"_s, keys},
                                   {u"extra"_s, countsObject(level.extra)}});
     }
-    const QJsonObject object{{u"v"_s, kKeyRecordVersion},
-                             {u"date"_s, record.date.toString(QString::fromLatin1(kDateFormat))},
-                             {u"surname"_s, record.surname},
-                             {u"computer"_s, record.computer},
-                             {u"account"_s, record.account},
-                             {u"levels"_s, levels}};
+    const QJsonObject object{
+        {u"v"_s, kKeyRecordVersion},    {u"date"_s, record.date.toString(QString::fromLatin1(kDateFormat))},
+        {u"surname"_s, record.surname}, {u"computer"_s, record.computer},
+        {u"account"_s, record.account}, {u"levels"_s, levels}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 

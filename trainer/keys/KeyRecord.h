@@ -43,8 +43,8 @@ struct KeyStats {
 };
 
 struct LevelKeys {
-    QString level;            // as the results log names it: "Ру2", "Ан1"...
-    QString layout;           // "ru" or "en"
+    QString level;  // as the results log names it: "Ру2", "Ан1"...
+    QString layout; // "ru" or "en"
     std::vector<KeyStats> keys;
     QMap<QString, int> extra; // characters typed with no target (word and phrase levels)
     bool operator==(const LevelKeys&) const = default;
