@@ -20,8 +20,8 @@ QString csvField(const QString& text, bool isText) {
 }
 
 QByteArray classTableCsv(const ClassTable& table) {
-    QStringList header = {u"Фамилия"_s, u"Занятий"_s, u"Первое занятие"_s, u"Последнее занятие"_s,
-                          u"Время за клавиатурой, мин"_s};
+    QStringList header = {u"Фамилия"_s,        u"Занятий"_s,           u"Заходов без работы"_s,
+                          u"Первое занятие"_s, u"Последнее занятие"_s, u"Время за клавиатурой, мин"_s};
     for (int i = 0; i < kLevels; ++i) {
         const LevelInfo& info = levelInfo()[std::size_t(i)];
         if (table.level >= 0 && i != table.level)
@@ -29,7 +29,7 @@ QByteArray classTableCsv(const ClassTable& table) {
         header.append(info.tag + u": лучшая скорость, "_s + info.unit + u"/мин"_s);
         header.append(info.tag + u": последняя скорость, "_s + info.unit + u"/мин"_s);
         if (info.withErrors)
-            header.append(info.tag + u": ошибок на 100 знаков"_s);
+            header.append(info.tag + u": неверных нажатий, % от всех нажатий"_s);
     }
     QStringList fields;
     for (const QString& h : header)
@@ -39,6 +39,7 @@ QByteArray classTableCsv(const ClassTable& table) {
         fields.clear();
         fields.append(csvField(s.surname));
         fields.append(QString::number(s.sessions.size()));
+        fields.append(QString::number(s.idleVisits));
         fields.append(s.first().toString(u"dd.MM.yyyy"_s));
         fields.append(s.last().toString(u"dd.MM.yyyy"_s));
         fields.append(decimalText(double(s.seconds) / 60.0));
@@ -49,7 +50,7 @@ QByteArray classTableCsv(const ClassTable& table) {
             fields.append(l.worked() ? QString::number(l.best) : QString());
             fields.append(l.worked() ? QString::number(l.latest) : QString());
             if (levelInfo()[std::size_t(i)].withErrors) {
-                const auto e = l.errorsPer100(i);
+                const auto e = l.errorPercent(i);
                 fields.append(e ? decimalText(*e) : QString());
             }
         }

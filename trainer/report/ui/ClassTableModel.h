@@ -22,7 +22,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    enum class Kind { Surname, Sessions, First, Last, Time, Best, Latest, Errors };
+    enum class Kind { Surname, Sessions, Idle, First, Last, Time, Best, Latest, Errors };
     struct Column {
         Kind kind;
         int level;

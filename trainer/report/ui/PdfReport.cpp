@@ -22,6 +22,8 @@ namespace {
 
 // The sessions listed under a student's charts: the most recent ones.
 constexpr int kSessionsListed = 30;
+// The size of every text in a chart on paper, in points.
+constexpr int kChartTextPoints = 7;
 
 class PageWriter {
 public:
@@ -67,12 +69,16 @@ public:
         painter_.setFont(font);
         return painter_.fontMetrics().height();
     }
+    // Lays the chart out in points of the page and draws it into `target`, so
+    // that its texts come out kChartTextPoints high on paper.
     void chart(QChart* chart, const QRect& target) {
         std::unique_ptr<QChart> owner(chart);
+        setChartTextSize(owner.get(), kChartTextPoints);
+        owner->setMargins(QMargins(2, 2, 2, 2));
         QGraphicsScene scene;
         scene.addItem(owner.get());
-        // Laid out at screen size, then drawn scaled into the target.
-        const QSizeF size(800, 800.0 * target.height() / target.width());
+        const double pointsPerPixel = 72.0 / device_.logicalDpiX();
+        const QSizeF size(target.width() * pointsPerPixel, target.height() * pointsPerPixel);
         owner->resize(size);
         scene.setSceneRect(QRectF(QPointF(0, 0), size));
         scene.render(&painter_, target, scene.sceneRect());
@@ -106,8 +112,8 @@ QString levelCell(const LevelSummary& l, int level) {
     if (!l.worked())
         return u"—"_s;
     QString text = QString::number(l.best) + u" / "_s + QString::number(l.latest);
-    if (const auto e = l.errorsPer100(level))
-        text += u" · "_s + decimalText(*e);
+    if (const auto e = l.errorPercent(level))
+        text += u" · "_s + decimalText(*e) + u" %"_s;
     return text;
 }
 
@@ -135,13 +141,24 @@ void classPage(PageWriter& w, const ClassTable& table) {
                (table.level >= 0 ? u", уровень "_s + levelInfo()[std::size_t(table.level)].tag : QString()) +
                u". Составлен "_s + QDateTime::currentDateTime().toString(u"dd.MM.yyyy HH:mm"_s) + u'.',
            10);
-    w.line(u"В клетке уровня: лучшая / последняя скорость · ошибок на 100 знаков."_s, 8);
+    w.line(u"В клетке уровня: лучшая / последняя скорость · неверных нажатий, % (%1)."_s.arg(
+               errorPercentMeaning()),
+           8);
+    const bool idle = table.anyIdleVisits();
+    if (idle)
+        w.line(u"«Без работы»: заходы без набора (%1)."_s.arg(idleVisitMeaning()), 8);
 
     const std::vector<int> levels = levelsWorked(table);
     const double mm = w.mm();
-    QList<int> widths = {int(50 * mm), int(16 * mm), int(20 * mm), int(22 * mm)};
+    QList<int> widths = {int(46 * mm), int(16 * mm), int(20 * mm), int(20 * mm)};
     QStringList header = {u"Фамилия"_s, u"Занятий"_s, u"Последнее"_s, u"Время"_s};
-    const int rest = w.width() - (widths[0] + widths[1] + widths[2] + widths[3]);
+    if (idle) {
+        widths.append(int(16 * mm));
+        header.append(u"Без работы"_s);
+    }
+    int rest = w.width();
+    for (int width : widths)
+        rest -= width;
     for (int level : levels) {
         widths.append(rest / int(std::max<std::size_t>(1, levels.size())));
         header.append(levelTitle(level));
@@ -162,9 +179,11 @@ void classPage(PageWriter& w, const ClassTable& table) {
     };
     row(header, true);
     for (const Student& s : table.students) {
-        QStringList cells = {s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname,
-                             QString::number(s.sessions.size()), s.last().toString(u"dd.MM.yyyy"_s),
-                             durationText(s.seconds)};
+        QStringList cells = {
+            s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname, QString::number(s.sessions.size()),
+            s.sessions.empty() ? u"—"_s : s.last().toString(u"dd.MM.yyyy"_s), durationText(s.seconds)};
+        if (idle)
+            cells.append(QString::number(s.idleVisits));
         for (int level : levels)
             cells.append(levelCell(s.levels[std::size_t(level)], level));
         row(cells, false);
@@ -183,10 +202,7 @@ void classPage(PageWriter& w, const ClassTable& table) {
 void studentPage(PageWriter& w, const Student& s, const ClassTable& table) {
     w.newPage();
     w.line(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname, 16, true);
-    w.line(u"Занятий: %1, за клавиатурой %2, с %3 по %4."_s.arg(s.sessions.size())
-               .arg(durationText(s.seconds), s.first().toString(u"dd.MM.yyyy"_s),
-                    s.last().toString(u"dd.MM.yyyy"_s)),
-           10);
+    w.line(studentSummaryText(s) + u'.', 10);
     QStringList best;
     for (int i = 0; i < kLevels; ++i) {
         const LevelSummary& l = s.levels[std::size_t(i)];
@@ -194,7 +210,8 @@ void studentPage(PageWriter& w, const Student& s, const ClassTable& table) {
             best.append(levelInfo()[std::size_t(i)].tag + u": "_s + levelCell(l, i));
     }
     if (!best.isEmpty())
-        w.line(u"Лучшая / последняя скорость · ошибок на 100 знаков: "_s + best.join(u"; "_s), 8);
+        w.line(u"Лучшая / последняя скорость · неверных нажатий, % от всех нажатий: "_s + best.join(u"; "_s),
+               8);
 
     const double mm = w.mm();
     std::vector<int> levels;

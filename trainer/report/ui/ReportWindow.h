@@ -16,6 +16,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QListWidget;
+class QSettings;
 class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
@@ -30,7 +31,9 @@ class ClassTableModel;
 class ReportWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ReportWindow(QWidget* parent = nullptr);
+    // The window's size and the last folders are kept in `settingsFile`, by
+    // default the user's ~/.config/fingrel/fingrel-report.conf.
+    explicit ReportWindow(const QString& settingsFile = QString(), QWidget* parent = nullptr);
     ~ReportWindow() override;
 
     // Reads the logs under the paths, replacing what was shown.
@@ -48,8 +51,17 @@ public:
     // "Today" for the week and term choices; the clock's date unless set.
     void setToday(const QDate& today);
 
+    // Both say in the status bar where the file went (its full path).
     bool savePdf(const QString& path, QString* error = nullptr);
     bool saveCsv(const QString& path, QString* error = nullptr);
+
+    // Where the open dialogs start (the folder of the logs opened last) and
+    // where the save dialogs start (the folder of the last report saved).
+    QString logsFolder() const { return logsFolder_; }
+    QString saveFolder() const { return saveFolder_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildActions();
@@ -67,11 +79,16 @@ private:
     void fillStudent();
     void fillOverview();
     DateRange currentRange() const;
+    void saved(const QString& message, const QString& path);
+    QString savePath(const QString& name) const;
 
     LoadResult loaded_;
     ClassTable table_;
     QStringList paths_;
     QDate today_;
+    std::unique_ptr<QSettings> settings_;
+    QString logsFolder_;
+    QString saveFolder_;
 
     QComboBox* rangeBox_ = nullptr;
     QDateEdit* fromEdit_ = nullptr;
