@@ -137,7 +137,7 @@ TEST_F(Settings, AboutLinesComeFromTheUsersSettingsThenTheComputersThenTheProgra
                                                u"Сайт школы"_s, defaults[3]}));
 }
 
-TEST_F(Settings, FileDialogsStartInTheLastFolderElseInTheDocumentsNeverInTheWorkingFolder) {
+TEST_F(Settings, DialogsStartInLastFolderElseDocumentsNeverWorkingFolder) {
     // A private configuration home, as the program's standard settings take it.
     const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
