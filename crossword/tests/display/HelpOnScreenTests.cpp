@@ -42,7 +42,8 @@ public:
 
 private:
     void keep(const char* name) {
-        saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        saved_.emplace_back(name,
+                            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
     }
     std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
@@ -76,7 +77,7 @@ TEST(HelpOnScreen, WithoutABrowserThePageOpensInTheProgramsOwnWindow) {
     FakeCrosswordPorts fakes;
     DesktopShell desktop;
     const CrosswordPorts faked = fakes.ports();
-    const CrosswordPorts ports{faked.dialogs, faked.inputBox,  desktop,         faked.messages,
+    const CrosswordPorts ports{faked.dialogs, faked.inputBox,  desktop,       faked.messages,
                                faked.date,    faked.passwords, faked.printer, faked.about};
     CrosswordProgram program(ports, {dir.path(), dir.path()}, [] {});
     ASSERT_TRUE(program.openPlayer(crossword, nullptr));
