@@ -133,7 +133,7 @@ struct BrokenShare {
 
 class BrokenShareTest : public ClassFolderTest, public ::testing::WithParamInterface<BrokenShare> {};
 
-TEST_P(BrokenShareTest, LeavesTheLocalRecordWholeAndTheExitWithinTheDeadline) {
+TEST_P(BrokenShareTest, KeepsTheLocalRecordAndExitsInTime) {
     const BrokenShare& c = GetParam();
     setClassFolder(shareFolder);
     c.breakIt(shareFolder, shareFile());

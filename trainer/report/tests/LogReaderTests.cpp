@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Петрова"_s,
                    2,
                    {}},
-        RecordCase{"LastLineWithoutItsLineEndIsWhole", kHead + kRu2, 1, u"Петрова"_s, 1, {}},
+        RecordCase{"LastLineNoLineEnd", kHead + kRu2, 1, u"Петрова"_s, 1, {}},
         RecordCase{
             "CutInsideALevelLine", kHead + kRu2.left(20), 1, u"Петрова"_s, 0, {{SkipReason::CutRecord, 1}}},
         RecordCase{
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {{SkipReason::UnknownLine, 2}}},
         RecordCase{
-            "ALevelLineWithNoHeader", u"\r\n"_s + kRu2 + u"\r\n"_s, 0, {}, 0, {{SkipReason::OrphanLine, 1}}},
+            "LevelLineNoHeader", u"\r\n"_s + kRu2 + u"\r\n"_s, 0, {}, 0, {{SkipReason::OrphanLine, 1}}},
         RecordCase{"ADateThatIsNotADate",
                    u"\r\n31.02.2009 14:07:31Петрова\r\n"_s + kRu2 + u"\r\n"_s + kHead,
                    1,
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Петрова"_s,
                    1,
                    {{SkipReason::RepeatedLevel, 1}}},
-        RecordCase{"AWordLevelWithAnErrorCount",
+        RecordCase{"WordLevelWithErrors",
                    kHead + u" Ру3: сл 20 ош 1 вр 120 сек, скор 10 сл / мин;\r\n"_s,
                    1,
                    u"Петрова"_s,
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Петрова"_s,
                    0,
                    {{SkipReason::UnknownLine, 1}}},
-        RecordCase{"ANumberBeyondSixteenBits",
+        RecordCase{"NumberOver16Bits",
                    kHead + u" Ру2: зн 45 ош 3 вр 90000 сек, скор 30 зн / мин;\r\n"_s,
                    1,
                    u"Петрова"_s,
@@ -143,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Петрова"_s,
                    0,
                    {{SkipReason::UnknownLine, 1}}},
-        RecordCase{
-            "SpacesAroundTheSurname", u"\r\n05.03.2009 14:07:31  Ёлкина \r\n"_s, 1, u"Ёлкина"_s, 0, {}},
+        RecordCase{"SpacedSurname", u"\r\n05.03.2009 14:07:31  Ёлкина \r\n"_s, 1, u"Ёлкина"_s, 0, {}},
         RecordCase{"UsLocale", u"\r\n3/5/09 2:07:31 PM Smith\r\n"_s + kEn1 + u"\r\n"_s, 1, u"Smith"_s, 1, {}},
         RecordCase{"Empty", QString(), 0, {}, 0, {}}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });

@@ -194,7 +194,7 @@ TEST_F(ResultsScreenTest, YesThenOkPrintsOnA5AndEnds) {
     EXPECT_EQ(fakes.sound.cues.size(), 2); // no cue for ОК
 }
 
-TEST_F(ResultsScreenTest, APageThatDidNotReachAPrinterIsNamedForThreeTicksBeforeTheEnd) {
+TEST_F(ResultsScreenTest, APageNoPrinterTookIsNamedForThreeTicksBeforeTheEnd) {
     struct Case {
         const char* name;
         PrintOutcome outcome;
@@ -279,7 +279,7 @@ TEST_F(ResultsScreenTest, ALineWrittenAfterTheScreenCameUpStaysCentredOnTheScree
     }
 }
 
-TEST_F(ResultsScreenTest, HeaderRefusalAndVerdictAreCentredByTheTextTheyHoldOnTheFirstVisit) {
+TEST_F(ResultsScreenTest, HeaderRefusalAndVerdictCentreOnTheirTextAtFirstVisit) {
     auto centre = [](const QLabel* l) { return l->x() + l->width() / 2.0; };
     screen.activate(); // the first visit: the header was empty when the lefts were set
     const QLabel* header = label(u"Label1"_s);

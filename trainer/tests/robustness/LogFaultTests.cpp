@@ -123,7 +123,7 @@ protected:
     QString noticeText;
 };
 
-TEST_F(ExitWithABrokenLog, NothingWritableStillLeadsToThePrintQuestionAndSaysTheRecordIsLost) {
+TEST_F(ExitWithABrokenLog, NothingWritableStillAsksToPrintAndSaysTheRecordIsLost) {
     state.surname = u"Иванов"_s;
     leave({unmakeableFolderPath(dir), u"/dev/full"_s});
     EXPECT_TRUE(written.isEmpty());
@@ -135,7 +135,7 @@ TEST_F(ExitWithABrokenLog, NothingWritableStillLeadsToThePrintQuestionAndSaysThe
     EXPECT_TRUE(noticeText.contains(u"не удалось"_s)) << noticeText.toStdString();
 }
 
-TEST_F(ExitWithABrokenLog, TheRecordGoesToTheFallbackWhenTheLogFolderIsBlockedAndTheScreenNamesIt) {
+TEST_F(ExitWithABrokenLog, BlockedLogFolderSendsTheRecordToTheNamedFallback) {
     state.surname = u"Иванов"_s;
     state.level(LevelId::Ru2).count = 45;
     const QString fallback = dir.filePath(u"fallback/Трен.txt"_s);
