@@ -4,7 +4,7 @@
 // with sessions, typing time and per level the best and the latest speed and
 // the errors per 100 characters.
 
-#include "report/core/LogRecord.h"
+#include "log/LogRecord.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +14,13 @@
 #include <vector>
 
 namespace fingrel::report {
+
+// The log's records under the names the report uses.
+using resultslog::kLevels;
+using resultslog::LevelInfo;
+using resultslog::levelInfo;
+using resultslog::LevelResult;
+using resultslog::SessionRecord;
 
 // Days from `from` to `to`, both included; an invalid end leaves that side open.
 struct DateRange {
