@@ -46,7 +46,8 @@ void expectSame(const SessionRecord& read, const SessionRecord& written) {
     EXPECT_EQ(read.when, QDateTime(written.when.date(), written.when.time(), Qt::UTC));
     EXPECT_EQ(read.surname, written.surname);
     for (int i = 0; i < kLevels; ++i)
-        EXPECT_EQ(read.levels[std::size_t(i)], written.levels[std::size_t(i)]) << levelInfo()[std::size_t(i)].tag.toStdString();
+        EXPECT_EQ(read.levels[std::size_t(i)], written.levels[std::size_t(i)])
+            << levelInfo()[std::size_t(i)].tag.toStdString();
 }
 
 } // namespace
