@@ -117,7 +117,8 @@ TEST_F(ClassFolderTest, ARecordLandsInTheLocalLogAndInTheClassFolder) {
     setClassFolder(shareFolder);
     FakePorts fakes;
     fingrel::testing::RecordingNavigator nav;
-    ResultsScreen screen(state, fakes.ports(), nav, {localLog()});
+    Leaving leaving(fakes.clock, {localLog()});
+    ResultsScreen screen(state, fakes.ports(), nav, leaving);
     screen.Выход_Click();
     screen.Выход_Click();
     const QByteArray record = logRecord(state, fakes.clock.now(), QLocale::system());

@@ -101,10 +101,11 @@ TEST(ResultsLogFaults, ADiskFilledHalfwayKeepsNoHalfRecord) {
 class ExitWithABrokenLog : public ::testing::Test {
 protected:
     void leave(QStringList paths) {
-        ResultsScreen screen(state, fakes.ports(), nav, std::move(paths));
+        Leaving leaving(fakes.clock, std::move(paths));
+        ResultsScreen screen(state, fakes.ports(), nav, leaving);
         screen.activate();
         screen.findChild<QPushButton*>(u"Выход"_s)->click();
-        written = screen.writtenLog();
+        written = leaving.writtenLog();
         questionShown = !screen.findChild<QLabel*>(u"Хотите"_s)->isHidden();
         exitHidden = screen.findChild<QPushButton*>(u"Выход"_s)->isHidden();
         const QLabel* notice = screen.findChild<QLabel*>(u"Сообщение"_s);
@@ -131,7 +132,7 @@ TEST_F(ExitWithABrokenLog, NothingWritableStillAsksToPrintAndSaysTheRecordIsLost
     EXPECT_TRUE(exitHidden);
     EXPECT_EQ(fakes.sound.cues, QStringList{u"click2"_s});
     EXPECT_TRUE(noticeShown);
-    EXPECT_EQ(noticeText, ResultsScreen::logElsewhereNotice(QString()));
+    EXPECT_EQ(noticeText, logElsewhereNotice(QString()));
     EXPECT_TRUE(noticeText.contains(u"не удалось"_s)) << noticeText.toStdString();
 }
 
