@@ -38,7 +38,8 @@ void FileFollower::watchFolders(const QStringList& paths) {
         if (!QFileInfo(path).isDir())
             continue;
         folders_.insert(path, modifiedOf(path));
-        QDirIterator it(path, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        QDirIterator it(path, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString folder = it.next();
             folders_.insert(folder, modifiedOf(folder));

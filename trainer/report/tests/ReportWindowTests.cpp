@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -320,6 +321,44 @@ TEST_F(Window, AStudentsKeyboardShowsTheKeysInTheirErrorColours) {
     ASSERT_GE(hardest->rowCount(), 1);
     EXPECT_EQ(hardest->item(0, 0)->text(), u"ы (рус.)"_s);
     EXPECT_EQ(hardest->item(0, 3)->text(), u"Иванов 50 %"_s);
+}
+
+TEST_F(Window, TheKeysGoIntoTheCsvAndThePdf) {
+    log(u"pc-01"_s, record(u"21.12.2026 14:02:31"_s, u"Иванов"_s, {ru2(100, 25, 300, 20)}));
+    ASSERT_TRUE(
+        writeBytes(path(u"class/pc-01/Трен-клавиши.jsonl"_s),
+                   keyLine(u"Иванов"_s, u"2026-12-21T14:02:31"_s,
+                           {{u"ы"_s, 40, 20, {{u"ь"_s, 12}, {u"и"_s, 5}, {u"а"_s, 2}}, {500, 700, 600}},
+                            {u" "_s, 30, 30, {}, {}},
+                            {u"ж"_s, 5, 1, {}, {}}})));
+    ReportWindow window(settings());
+    window.openPaths({path(u"class"_s)});
+    ASSERT_TRUE(window.saveCsv(path(u"отчёт.csv"_s)));
+    EXPECT_TRUE(
+        window.statusBar()->currentMessage().endsWith(u", клавиши: "_s + path(u"отчёт-клавиши.csv"_s)))
+        << window.statusBar()->currentMessage().toStdString();
+    QFile csv(path(u"отчёт-клавиши.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().mid(3).split('\n');
+    ASSERT_EQ(lines.size(), 5); // the header, three keys, the empty rest
+    EXPECT_TRUE(lines[0].startsWith("Фамилия;Раскладка;Клавиша;Нажатий;Ошибок;"));
+    EXPECT_EQ(lines[1], "Иванов;ru;пробел;30;0;0,0;;\r");
+    EXPECT_EQ(lines[2], "Иванов;ru;ж;5;4;;;\r"); // too few for a rate
+    EXPECT_EQ(lines[3], "Иванов;ru;ы;40;20;50,0;600;ь 12, и 5, а 2\r");
+
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    ASSERT_TRUE(window.savePdf(path(u"отчёт.pdf"_s)));
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path(u"отчёт.pdf"_s), u"-"_s});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    for (const QString& expected :
+         {u"Клавиши класса"_s, u"Русская раскладка, весь класс"_s, u"Английская раскладка, весь класс"_s,
+          u"10 самых трудных клавиш класса"_s,
+          u"1. ы (рус.): ошибок 50 %, нажатий 40 — у кого: Иванов 50 %"_s, u"Клавиши: слабые — ы 50 %"_s,
+          u"Русская раскладка, Иванов"_s, u"Английская раскладка, Иванов"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(Window, ARecordAppendedByAnotherProcessShowsUp) {

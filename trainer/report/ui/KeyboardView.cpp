@@ -91,10 +91,12 @@ QSize KeyboardView::sizeHint() const {
 
 void KeyboardView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const double scale = std::min(width() / (kKeyboardWidth + 2 * kMargin), height() / (kKeyboardHeight + 2 * kMargin));
+    const double scale =
+        std::min(width() / (kKeyboardWidth + 2 * kMargin), height() / (kKeyboardHeight + 2 * kMargin));
     for (const Key& key : keys_) {
         const QRectF r = key.twips.translated(kMargin, kMargin);
-        key.label->setGeometry(QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale).toRect());
+        key.label->setGeometry(
+            QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale).toRect());
         QFont font = key.label->font();
         font.setPixelSize(std::max(6, int(key.twips.height() * scale * 0.42)));
         key.label->setFont(font);
@@ -104,8 +106,9 @@ void KeyboardView::resizeEvent(QResizeEvent* event) {
 
 RateLegend::RateLegend(QWidget* parent) : QWidget(parent) {
     setAccessibleName(u"Шкала цветов"_s);
-    setAccessibleDescription(u"зелёный: нет ошибок, жёлтый: 15 %, красный: 30 % ошибок и больше; серый: мало данных "
-                             u"(меньше %1 раз)"_s.arg(kFewestSeen));
+    setAccessibleDescription(
+        u"зелёный: нет ошибок, жёлтый: 15 %, красный: 30 % ошибок и больше; серый: мало данных "
+        u"(меньше %1 раз)"_s.arg(kFewestSeen));
     setToolTip(accessibleDescription());
     setMinimumHeight(38);
 }

@@ -22,7 +22,8 @@ namespace {
 
 constexpr qint64 kLargestKeyFile = 256LL * 1024 * 1024;
 
-QWidget* keyboardPair(QWidget* parent, const QString& whose, KeyboardView* (&views)[2], const QString& prefix) {
+QWidget* keyboardPair(QWidget* parent, const QString& whose, KeyboardView* (&views)[2],
+                      const QString& prefix) {
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     const QString layouts[2] = {u"ru"_s, u"en"_s};

@@ -494,7 +494,7 @@ bool refuseLog(const LoadResult& loaded, const QString& path, QString* error) {
 } // namespace
 
 bool ReportWindow::savePdf(const QString& path, QString* error) {
-    if (refuseLog(loaded_, path, error) || !writePdfReport(path, table_, error))
+    if (refuseLog(loaded_, path, error) || !writePdfReportWithKeys(path, table_, &keys_, error))
         return false;
     saved(u"Отчёт PDF сохранён: "_s, path);
     return true;
@@ -503,7 +503,18 @@ bool ReportWindow::savePdf(const QString& path, QString* error) {
 bool ReportWindow::saveCsv(const QString& path, QString* error) {
     if (refuseLog(loaded_, path, error) || !writeFileAtomically(path, classTableCsv(table_), error))
         return false;
+    if (keys_.empty()) {
+        saved(u"Таблица CSV сохранена: "_s, path);
+        return true;
+    }
+    // The keys go beside it, one row per student, keyboard and key.
+    const QString keysPath = keyCsvPath(path);
+    if (refuseLog(loaded_, keysPath, error) ||
+        !writeFileAtomically(keysPath, keyTableCsv(table_, keys_), error))
+        return false;
     saved(u"Таблица CSV сохранена: "_s, path);
+    statusBar()->showMessage(statusBar()->currentMessage() + u", клавиши: "_s +
+                             QDir::toNativeSeparators(QFileInfo(keysPath).absoluteFilePath()));
     return true;
 }
 
@@ -551,7 +562,7 @@ void ReportWindow::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    paintReport(printer, table_);
+    paintReport(printer, table_, &keys_);
     QApplication::restoreOverrideCursor();
 }
 
