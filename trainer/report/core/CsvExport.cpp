@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace fingrel::report {
@@ -57,6 +59,56 @@ QByteArray classTableCsv(const ClassTable& table) {
         text += fields.join(u';') + u"\r\n"_s;
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QByteArray keyTableCsv(const ClassTable& table, const KeyTable& keys) {
+    const QStringList header = {u"Фамилия"_s,
+                                u"Раскладка"_s,
+                                u"Клавиша"_s,
+                                u"Нажатий"_s,
+                                u"Ошибок"_s,
+                                u"Ошибок, % (меньше %1 нажатий: пусто)"_s.arg(kFewestSeen),
+                                u"Медиана времени, мс"_s,
+                                u"Чаще всего вместо неё"_s};
+    QStringList fields;
+    for (const QString& h : header)
+        fields.append(csvField(h));
+    QString text = fields.join(u';') + u"\r\n"_s;
+    for (const Student& s : table.students) {
+        const auto it = keys.students.find(s.key);
+        if (it == keys.students.end())
+            continue;
+        for (const QString& layout : {u"ru"_s, u"en"_s}) {
+            const KeyboardTotals& totals = it->layout(layout);
+            QStringList characters = totals.keys();
+            std::sort(characters.begin(), characters.end());
+            for (const QString& key : characters) {
+                const KeyTotals& t = totals[key];
+                const auto rate = t.rate();
+                const auto median = t.medianMs();
+                QStringList instead;
+                for (const QString& k : t.mostTypedInstead())
+                    instead.append(keyDisplayName(k) + u' ' + QString::number(t.typed.value(k)));
+                fields = {csvField(s.surname),
+                          layout,
+                          csvField(key == u" "_s ? keyDisplayName(key) : key),
+                          QString::number(t.seen),
+                          QString::number(t.wrong()),
+                          rate ? decimalText(*rate * 100.0) : QString(),
+                          median ? QString::number(*median) : QString(),
+                          csvField(instead.join(u", "_s))};
+                text += fields.join(u';') + u"\r\n"_s;
+            }
+        }
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString keyCsvPath(const QString& classCsvPath) {
+    QString base = classCsvPath;
+    if (base.endsWith(u".csv"_s, Qt::CaseInsensitive))
+        base.chop(4);
+    return base + u"-клавиши.csv"_s;
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {

@@ -32,8 +32,9 @@ QStringList KeyTotals::mostTypedInstead(int n) const {
     std::vector<std::pair<QString, qint64>> all;
     for (auto it = typed.begin(); it != typed.end(); ++it)
         all.emplace_back(it.key(), it.value());
-    std::sort(all.begin(), all.end(),
-              [](const auto& a, const auto& b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
     QStringList out;
     for (const auto& [key, count] : all) {
         if (out.size() >= n)
@@ -123,7 +124,8 @@ void addHardest(KeyTable& table) {
         for (const WeakKey& k : rated(table.wholeClass.layout(layout)))
             if (k.rate > 0)
                 all.push_back({layout, k});
-    std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return worseFirst(a.key, b.key); });
+    std::sort(all.begin(), all.end(),
+              [](const Candidate& a, const Candidate& b) { return worseFirst(a.key, b.key); });
     if (all.size() > 10)
         all.resize(10);
     for (const Candidate& c : all) {
@@ -229,9 +231,9 @@ void KeyRecordSet::add(std::vector<KeyRecord>&& more) {
         int keys = 0;
         for (const auto& l : r.levels)
             keys += int(l.keys.size());
-        const QString identity = r.date.toString(Qt::ISODate) + u'|' + studentKey(r.surname) + u'|' + r.computer +
-                                 u'|' + r.account + u'|' + QString::number(r.levels.size()) + u'|' +
-                                 QString::number(keys);
+        const QString identity = r.date.toString(Qt::ISODate) + u'|' + studentKey(r.surname) + u'|' +
+                                 r.computer + u'|' + r.account + u'|' + QString::number(r.levels.size()) +
+                                 u'|' + QString::number(keys);
         if (seen_.contains(identity))
             continue;
         seen_.insert(identity, 1);

@@ -39,7 +39,8 @@ std::vector<KeyRecord> smallClass() {
         session(u"Иванов"_s, kMonday, u"Ру2"_s, u"ru"_s,
                 {key(u"ы"_s, 30, 18, {{u"ь"_s, 8}, {u"и"_s, 3}, {u"а"_s, 1}}, {400, 500, 900}),
                  key(u"а"_s, 40, 38), key(u"ж"_s, 10, 2)}),
-        session(u"иванов"_s, kMonday.addDays(1), u"Ру1"_s, u"ru"_s, {key(u"ы"_s, 10, 6), key(u"Ф"_s, 25, 20)}),
+        session(u"иванов"_s, kMonday.addDays(1), u"Ру1"_s, u"ru"_s,
+                {key(u"ы"_s, 10, 6), key(u"Ф"_s, 25, 20)}),
         session(u"Петрова"_s, kMonday, u"Ру2"_s, u"ru"_s, {key(u"ы"_s, 40, 38), key(u"а"_s, 40, 30)}),
         session(u"Петрова"_s, kMonday, u"Ан2"_s, u"en"_s, {key(u"q"_s, 20, 10)}),
     };
@@ -56,7 +57,11 @@ TEST(KeyTotals, RatesMediansAndWhatWasTypedInstead) {
     const Case cases[] = {
         {"too few to say", {key(u"а"_s, 19, 10)}, std::nullopt, std::nullopt, {}},
         {"twenty is enough", {key(u"а"_s, 20, 15)}, 0.25, std::nullopt, {}},
-        {"summed over sessions", {key(u"а"_s, 10, 10, {}, {300}), key(u"а"_s, 10, 5, {}, {100, 200})}, 0.25, 200, {}},
+        {"summed over sessions",
+         {key(u"а"_s, 10, 10, {}, {300}), key(u"а"_s, 10, 5, {}, {100, 200})},
+         0.25,
+         200,
+         {}},
         {"the three most typed, ties by character",
          {key(u"а"_s, 30, 20, {{u"о"_s, 4}, {u"ф"_s, 2}, {u"в"_s, 2}, {u"п"_s, 1}, {QString(), 1}})},
          1.0 / 3,
@@ -96,7 +101,7 @@ TEST(KeyTable, TheClasssHardestKeysNameWhoHasThem) {
     EXPECT_EQ(table.hardest[0].key, u"q"_s); // 10 of 20
     EXPECT_EQ(table.hardest[0].layout, u"en"_s);
     EXPECT_EQ(table.hardest[0].who, QStringList{u"Петрова 50 %"_s});
-    EXPECT_EQ(table.hardest[1].key, u"ы"_s); // 18 of 80 in the class
+    EXPECT_EQ(table.hardest[1].key, u"ы"_s);                        // 18 of 80 in the class
     EXPECT_EQ(table.hardest[1].who, QStringList{u"иванов 40 %"_s}); // the latest spelling; Петрова has 5 %
     EXPECT_EQ(table.hardest[2].key, u"ф"_s);
     EXPECT_EQ(table.hardest[3].key, u"а"_s);

@@ -2,7 +2,9 @@
 // own dialogs in Russian, the charts' axes, the table's columns and their
 // explanations, the status bar after saving, what the window remembers.
 
+#include "keys/KeyRecord.h"
 #include "report/tests/ReportFixture.h"
+#include "report/ui/KeyboardView.h"
 #include "report/ui/QtTranslations.h"
 #include "report/ui/ReportWindow.h"
 
@@ -16,12 +18,16 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -228,6 +234,180 @@ TEST_F(Window, TheFileColumnKeepsTheWholePath) {
     EXPECT_EQ(file->text(), full);
     // Cut in the middle where it does not fit: the start and the file name stay.
     EXPECT_EQ(sessions->textElideMode(), Qt::ElideMiddle);
+}
+
+// One key record line: Иванов on Ру2 with the keys {key, seen, first}.
+QByteArray keyLine(const QString& surname, const QString& when,
+                   const std::vector<fingrel::keys::KeyStats>& keys) {
+    fingrel::keys::KeyRecord r;
+    r.date = QDateTime::fromString(when, Qt::ISODate);
+    r.date = QDateTime(r.date.date(), r.date.time(), Qt::UTC);
+    r.surname = surname;
+    r.computer = u"pc-01"_s;
+    r.account = u"ivan"_s;
+    r.levels.push_back({u"Ру2"_s, u"ru"_s, keys, {}});
+    return fingrel::keys::keyRecordLine(r);
+}
+
+// The colour the key is drawn in, read from the rendered keyboard near the
+// key's corner (away from its caption).
+QColor drawnColour(KeyboardView* keyboard, QLabel* key) {
+    const QImage image = keyboard->grab().toImage();
+    const QPoint corner = key->geometry().topLeft() + QPoint(4, 4) * keyboard->devicePixelRatio();
+    return image.pixelColor(corner);
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 &&
+           std::abs(a.blue() - b.blue()) < 8;
+}
+
+// Appends a file's bytes to another from a second process, as a trainer on
+// another computer writes into the class folder.
+bool appendFromAnotherProcess(const QString& bytesFile, const QString& target) {
+    QProcess sh;
+    sh.start(u"sh"_s, {u"-c"_s, u"cat \"$0\" >> \"$1\""_s, bytesFile, target});
+    return sh.waitForFinished(30000) && sh.exitCode() == 0;
+}
+
+TEST_F(Window, AStudentsKeyboardShowsTheKeysInTheirErrorColours) {
+    log(u"pc-01"_s, record(u"21.12.2026 14:02:31"_s, u"Иванов"_s, {ru2(100, 25, 300, 20)}));
+    ASSERT_TRUE(
+        writeBytes(path(u"class/pc-01/Трен-клавиши.jsonl"_s),
+                   keyLine(u"Иванов"_s, u"2026-12-21T14:02:31"_s,
+                           {{u"ы"_s, 40, 20, {{u"ь"_s, 12}, {u"и"_s, 5}, {u"а"_s, 2}}, {500, 700, 600}},
+                            {u"а"_s, 40, 40, {}, {300}},
+                            {u"ж"_s, 5, 1, {}, {}}})));
+    ReportWindow window(settings());
+    window.resize(1000, 760);
+    window.show();
+    window.openPaths({path(u"class"_s)});
+    ASSERT_TRUE(window.showStudentKeys(u"Иванов"_s));
+    QApplication::processEvents();
+    auto* keyboard = window.findChild<KeyboardView*>(u"keyboard_ru"_s);
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_TRUE(keyboard->isVisible());
+    struct Case {
+        QString key;
+        QColor colour;
+        QString tip;
+    };
+    const Case cases[] = {
+        {u"ы"_s, rateColour(0.5),
+         u"«ы»: увидено 40, ошибок 20 (50 %), медиана 600 мс, вместо неё: ь 12, и 5, а 2"_s},
+        {u"а"_s, rateColour(0.0), u"«а»: увидено 40, ошибок 0 (0 %), медиана 300 мс"_s},
+        {u"ж"_s, fewDataColour(), u"«ж»: увидено 5, ошибок 4, мало данных"_s},
+        {u"о"_s, fewDataColour(), u"«о»: увидено 0, ошибок 0, мало данных"_s},
+    };
+    for (const Case& c : cases) {
+        QLabel* key = keyboard->keyFor(c.key);
+        ASSERT_NE(key, nullptr) << c.key.toStdString();
+        EXPECT_TRUE(near(drawnColour(keyboard, key), c.colour))
+            << c.key.toStdString() << ": " << drawnColour(keyboard, key).name().toStdString()
+            << " instead of " << c.colour.name().toStdString();
+        EXPECT_EQ(key->toolTip(), c.tip);
+        EXPECT_EQ(key->accessibleDescription(), c.tip); // what a screen reader says
+    }
+    EXPECT_NE(rateColour(0.5), rateColour(0.0));
+
+    // The class table has the weakest keys as a column.
+    auto* table = window.findChild<QTableView*>(u"classTable"_s);
+    const int weak = column(table, u"Слабые\nклавиши"_s);
+    ASSERT_GE(weak, 0);
+    EXPECT_EQ(table->model()->index(0, weak).data().toString(), u"ы 50 %"_s);
+    // The class's hardest keys name who has them.
+    auto* hardest = window.findChild<QTableWidget*>(u"hardestKeys"_s);
+    ASSERT_NE(hardest, nullptr);
+    ASSERT_GE(hardest->rowCount(), 1);
+    EXPECT_EQ(hardest->item(0, 0)->text(), u"ы (рус.)"_s);
+    EXPECT_EQ(hardest->item(0, 3)->text(), u"Иванов 50 %"_s);
+}
+
+TEST_F(Window, TheKeysGoIntoTheCsvAndThePdf) {
+    log(u"pc-01"_s, record(u"21.12.2026 14:02:31"_s, u"Иванов"_s, {ru2(100, 25, 300, 20)}));
+    ASSERT_TRUE(
+        writeBytes(path(u"class/pc-01/Трен-клавиши.jsonl"_s),
+                   keyLine(u"Иванов"_s, u"2026-12-21T14:02:31"_s,
+                           {{u"ы"_s, 40, 20, {{u"ь"_s, 12}, {u"и"_s, 5}, {u"а"_s, 2}}, {500, 700, 600}},
+                            {u" "_s, 30, 30, {}, {}},
+                            {u"ж"_s, 5, 1, {}, {}}})));
+    ReportWindow window(settings());
+    window.openPaths({path(u"class"_s)});
+    ASSERT_TRUE(window.saveCsv(path(u"отчёт.csv"_s)));
+    EXPECT_TRUE(
+        window.statusBar()->currentMessage().endsWith(u", клавиши: "_s + path(u"отчёт-клавиши.csv"_s)))
+        << window.statusBar()->currentMessage().toStdString();
+    QFile csv(path(u"отчёт-клавиши.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().mid(3).split('\n');
+    ASSERT_EQ(lines.size(), 5); // the header, three keys, the empty rest
+    EXPECT_TRUE(lines[0].startsWith("Фамилия;Раскладка;Клавиша;Нажатий;Ошибок;"));
+    EXPECT_EQ(lines[1], "Иванов;ru;пробел;30;0;0,0;;\r");
+    EXPECT_EQ(lines[2], "Иванов;ru;ж;5;4;;;\r"); // too few for a rate
+    EXPECT_EQ(lines[3], "Иванов;ru;ы;40;20;50,0;600;ь 12, и 5, а 2\r");
+
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    ASSERT_TRUE(window.savePdf(path(u"отчёт.pdf"_s)));
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path(u"отчёт.pdf"_s), u"-"_s});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    for (const QString& expected :
+         {u"Клавиши класса"_s, u"Русская раскладка, весь класс"_s, u"Английская раскладка, весь класс"_s,
+          u"10 самых трудных клавиш класса"_s,
+          u"1. ы (рус.): ошибок 50 %, нажатий 40 — у кого: Иванов 50 %"_s, u"Клавиши: слабые — ы 50 %"_s,
+          u"Русская раскладка, Иванов"_s, u"Английская раскладка, Иванов"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+}
+
+TEST_F(Window, ARecordAppendedByAnotherProcessShowsUp) {
+    log(u"pc-01"_s, record(u"21.12.2026 09:00:00"_s, u"Иванов"_s, {ru2(100, 5, 120, 50)}));
+    const QString keys = path(u"class/pc-01/Трен-клавиши.jsonl"_s);
+    ASSERT_TRUE(writeBytes(keys, keyLine(u"Иванов"_s, u"2026-12-21T09:00:00"_s, {{u"ы"_s, 40, 40, {}, {}}})));
+    ReportWindow window(settings());
+    window.show();
+    window.openPaths({path(u"class"_s)});
+    auto* table = window.findChild<QTableView*>(u"classTable"_s);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    auto* updated = window.findChild<QLabel*>(u"updated"_s);
+    ASSERT_NE(updated, nullptr);
+    EXPECT_TRUE(updated->text().startsWith(u"обновлено "_s));
+
+    // Петрова finishes a lesson on the same computer: its log and key file grow.
+    ASSERT_TRUE(writeBytes(path(u"new-log"_s),
+                           cp1251(record(u"21.12.2026 14:02:31"_s, u"Петрова"_s, {ru2(80, 20, 120, 40)}))));
+    ASSERT_TRUE(writeBytes(path(u"new-keys"_s),
+                           keyLine(u"Петрова"_s, u"2026-12-21T14:02:31"_s, {{u"ы"_s, 40, 20, {}, {}}})));
+    QSignalSpy spy(&window, &ReportWindow::dataUpdated);
+    ASSERT_TRUE(appendFromAnotherProcess(path(u"new-log"_s), path(u"class/pc-01/Трен.txt"_s)));
+    ASSERT_TRUE(appendFromAnotherProcess(path(u"new-keys"_s), keys));
+    // Within the promised 5 s (the watcher, or the poll where it is deaf); a generous limit.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 2; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !window.keyTable().weakestText(studentKey(u"Петрова"_s)).isEmpty(); }, 20000));
+    EXPECT_GE(spy.count(), 1);
+    EXPECT_EQ(window.keyTable().weakestText(studentKey(u"Петрова"_s)), u"ы 50 %"_s);
+}
+
+TEST_F(Window, OnlyWholeAppendedLinesAreRead) {
+    log(u"pc-01"_s, record(u"21.12.2026 09:00:00"_s, u"Иванов"_s, {ru2(100, 5, 120, 50)}));
+    const QString keys = path(u"class/pc-01/Трен-клавиши.jsonl"_s);
+    ASSERT_TRUE(writeBytes(keys, keyLine(u"Иванов"_s, u"2026-12-21T09:00:00"_s, {{u"ы"_s, 40, 40, {}, {}}})));
+    ReportWindow window(settings());
+    window.openPaths({path(u"class"_s)});
+    const QByteArray line = keyLine(u"Иванов"_s, u"2026-12-21T10:00:00"_s, {{u"ы"_s, 40, 0, {}, {}}});
+    QFile file(keys);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(line.left(30)); // the trainer is still writing
+    file.flush();
+    window.checkForChanges();
+    EXPECT_EQ(window.keyTable().students.value(studentKey(u"Иванов"_s)).ru.value(u"ы"_s).seen, 40);
+    file.write(line.mid(30));
+    file.close();
+    EXPECT_TRUE(window.checkForChanges());
+    EXPECT_EQ(window.keyTable().students.value(studentKey(u"Иванов"_s)).ru.value(u"ы"_s).seen, 80);
+    EXPECT_EQ(window.keyTable().weakestText(studentKey(u"Иванов"_s)), u"ы 50 %"_s);
 }
 
 } // namespace

@@ -6,14 +6,17 @@ using namespace Qt::StringLiterals;
 
 namespace fingrel::report {
 
-void ClassTableModel::setTable(const ClassTable* table) {
+void ClassTableModel::setTable(const ClassTable* table, const KeyTable* keys) {
     beginResetModel();
     table_ = table;
+    keys_ = keys && !keys->empty() ? keys : nullptr;
     columns_ = {{Kind::Surname, -1}, {Kind::Sessions, -1}};
     // Visits without work only when there are any: most classes have none.
     if (table && table->anyIdleVisits())
         columns_.push_back({Kind::Idle, -1});
     columns_.insert(columns_.end(), {{Kind::First, -1}, {Kind::Last, -1}, {Kind::Time, -1}});
+    if (keys_)
+        columns_.push_back({Kind::WeakKeys, -1});
     if (table) {
         for (int i = 0; i < kLevels; ++i) {
             if (table->level >= 0 && i != table->level)
@@ -73,6 +76,10 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
         return l->worked() ? QVariant(l->best) : (sort ? QVariant(-1) : QVariant(u"—"_s));
     case Kind::Latest:
         return l->worked() ? QVariant(l->latest) : (sort ? QVariant(-1) : QVariant(u"—"_s));
+    case Kind::WeakKeys: {
+        const QString weak = keys_->weakestText(s.key);
+        return sort || !weak.isEmpty() ? QVariant(weak) : QVariant(u"—"_s);
+    }
     case Kind::Errors: {
         const auto e = l->errorPercent(c.level);
         if (!e)
@@ -101,6 +108,9 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
             return u"Занятия, на которых что-то набрано"_s;
         case Kind::Idle:
             return u"Заходы без работы: %1"_s.arg(idleVisitMeaning());
+        case Kind::WeakKeys:
+            return u"Три клавиши с самой большой долей ошибок за период (клавиши, нажатые не меньше %1 раз)"_s
+                .arg(kFewestSeen);
         default:
             return {};
         }
@@ -126,6 +136,8 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
         return tag + u"\nпоследняя"_s;
     case Kind::Errors:
         return tag + u"\nневерных, %"_s;
+    case Kind::WeakKeys:
+        return u"Слабые\nклавиши"_s;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "report/ui/PdfReport.h"
 
+#include "report/ui/KeyboardView.h"
 #include "report/ui/ReportCharts.h"
 
 #include <QChart>
@@ -232,17 +233,89 @@ void studentPage(PageWriter& w, const Student& s, const ClassTable& table) {
     }
 }
 
+// Two keyboards side by side, `whose` under each title; then the scale.
+void keyboards(PageWriter& w, const StudentKeys& keys, const QString& whose) {
+    const double mm = w.mm();
+    const int width = (w.width() - int(6 * mm)) / 2;
+    KeyboardView probe(u"ru"_s, QString());
+    const int height = probe.heightForWidth(width);
+    w.ensureRoom(height + int(12 * mm));
+    const QString layouts[2] = {u"ru"_s, u"en"_s};
+    const QString titles[2] = {u"Русская раскладка, "_s, u"Английская раскладка, "_s};
+    int y = 0;
+    for (int i = 0; i < 2; ++i) {
+        const int x = i == 0 ? 0 : width + int(6 * mm);
+        const int top = w.y;
+        w.text(titles[i] + whose, 8, true, x, width);
+        y = top + w.lineHeight(8);
+        // Laid out at a screen size and drawn scaled onto the page.
+        KeyboardView view(layouts[i], titles[i] + whose);
+        view.setTotals(keys.layout(layouts[i]));
+        view.resize(700, view.heightForWidth(700));
+        w.painter().save();
+        w.painter().translate(x, y);
+        w.painter().scale(double(width) / 700, double(width) / 700);
+        view.render(&w.painter(), QPoint(), QRegion(), QWidget::DrawChildren);
+        w.painter().restore();
+    }
+    w.y = y + height + int(2 * mm);
+    w.line(u"Цвет клавиши: доля ошибок, от зелёного (нет ошибок) до красного (30 % и больше); серый: мало "
+           u"данных "
+           u"(меньше %1 раз)."_s.arg(kFewestSeen),
+           7);
+}
+
+void classKeys(PageWriter& w, const KeyTable& keys) {
+    w.newPage();
+    w.line(u"Клавиши класса"_s, 16, true);
+    keyboards(w, keys.wholeClass, u"весь класс"_s);
+    w.line(u"10 самых трудных клавиш класса"_s, 11, true);
+    int n = 0;
+    for (const HardKey& h : keys.hardest) {
+        const QString who = h.who.isEmpty() ? QString() : u" — у кого: "_s + h.who.join(u", "_s);
+        w.line(u"%1. %2 (%3): ошибок %4 %, нажатий %5%6"_s.arg(++n)
+                   .arg(keyDisplayName(h.key), h.layout == u"en"_s ? u"англ."_s : u"рус."_s)
+                   .arg(qRound(h.totals.rate().value_or(0) * 100))
+                   .arg(h.totals.seen)
+                   .arg(who),
+               9);
+    }
+    if (keys.hardest.empty())
+        w.line(u"Ни одна клавиша не нажата достаточно раз, чтобы судить."_s, 9);
+}
+
+void studentKeys(PageWriter& w, const Student& s, const KeyTable& keys) {
+    const auto it = keys.students.find(s.key);
+    if (it == keys.students.end())
+        return;
+    w.y += int(3 * w.mm());
+    const QString weak = keys.weakestText(s.key);
+    w.line(u"Клавиши"_s + (weak.isEmpty() ? QString() : u": слабые — "_s + weak), 10, true);
+    keyboards(w, *it, s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname);
+}
+
 } // namespace
 
-void paintReport(QPagedPaintDevice& device, const ClassTable& table) {
+void paintReport(QPagedPaintDevice& device, const ClassTable& table, const KeyTable* keys) {
     QPainter painter(&device);
     PageWriter w(device, painter);
+    const bool withKeys = keys && !keys->empty();
     classPage(w, table);
-    for (const Student& s : table.students)
+    if (withKeys)
+        classKeys(w, *keys);
+    for (const Student& s : table.students) {
         studentPage(w, s, table);
+        if (withKeys)
+            studentKeys(w, s, *keys);
+    }
 }
 
 bool writePdfReport(const QString& path, const ClassTable& table, QString* error) {
+    return writePdfReportWithKeys(path, table, nullptr, error);
+}
+
+bool writePdfReportWithKeys(const QString& path, const ClassTable& table, const KeyTable* keys,
+                            QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -256,7 +329,7 @@ bool writePdfReport(const QString& path, const ClassTable& table, QString* error
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        paintReport(pdf, table);
+        paintReport(pdf, table, keys);
     }
     if (!file.commit()) {
         if (error)

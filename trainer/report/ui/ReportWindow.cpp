@@ -102,6 +102,8 @@ ReportWindow::ReportWindow(const QString& settingsFile, QWidget* parent)
     tabs_->addTab(classView_, u"Класс"_s);
     tabs_->addTab(buildStudentPage(), u"Ученик"_s);
     tabs_->addTab(buildOverviewPage(), u"Обзор класса"_s);
+    tabs_->addTab(buildKeysPage(), u"Клавиши"_s);
+    tabs_->addTab(buildClassKeysPage(), u"Клавиши класса"_s);
     layout->addWidget(tabs_, 1);
     setCentralWidget(central);
 
@@ -110,6 +112,10 @@ ReportWindow::ReportWindow(const QString& settingsFile, QWidget* parent)
     status_->setAccessibleDescription(u"Что прочитано"_s);
     status_->setWordWrap(true);
     statusBar()->addWidget(status_, 1);
+    updated_ = new QLabel(this);
+    updated_->setObjectName(u"updated"_s);
+    updated_->setAccessibleDescription(u"Когда журнал изменился в последний раз"_s);
+    statusBar()->addPermanentWidget(updated_);
     buildActions();
     // The tables' corner buttons select the whole table; the menu bar's overflow
     // button shows the menus that do not fit.
@@ -297,10 +303,13 @@ void ReportWindow::openPaths(const QStringList& paths) {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     loaded_ = loadLogs(paths);
+    loadKeys(paths);
+    startFollowing();
     QApplication::restoreOverrideCursor();
     status_->setText(loaded_.summary());
     status_->setToolTip(paths.join(u'\n'));
     rebuild();
+    showUpdated();
 }
 
 void ReportWindow::setRangeChoice(RangeChoice choice) {
@@ -351,17 +360,23 @@ void ReportWindow::rebuild() {
     const QString chosen = studentBox_ ? studentBox_->currentText() : QString();
     model_->setTable(nullptr);
     table_ = buildClassTable(loaded_.records, range, levelBox_->currentData().toInt());
-    model_->setTable(&table_);
+    keys_ = buildKeyTable(keyRecords_.records, range, levelBox_->currentData().toInt());
+    model_->setTable(&table_, &keys_);
     classView_->resizeColumnsToContents();
 
-    const QSignalBlocker block(studentBox_);
-    studentBox_->clear();
-    for (const Student& s : table_.students)
-        studentBox_->addItem(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname, s.key);
-    const int again = studentBox_->findText(chosen);
-    studentBox_->setCurrentIndex(again >= 0 ? again : (studentBox_->count() > 0 ? 0 : -1));
+    const QString chosenKeys = keysStudent_->currentText();
+    for (QComboBox* box : {studentBox_, keysStudent_}) {
+        const QSignalBlocker block(box);
+        box->clear();
+        for (const Student& s : table_.students)
+            box->addItem(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname, s.key);
+        const int again = box->findText(box == studentBox_ ? chosen : chosenKeys);
+        box->setCurrentIndex(again >= 0 ? again : (box->count() > 0 ? 0 : -1));
+    }
     fillStudent();
     fillOverview();
+    fillKeys();
+    fillClassKeys();
 }
 
 namespace {
@@ -479,7 +494,7 @@ bool refuseLog(const LoadResult& loaded, const QString& path, QString* error) {
 } // namespace
 
 bool ReportWindow::savePdf(const QString& path, QString* error) {
-    if (refuseLog(loaded_, path, error) || !writePdfReport(path, table_, error))
+    if (refuseLog(loaded_, path, error) || !writePdfReportWithKeys(path, table_, &keys_, error))
         return false;
     saved(u"Отчёт PDF сохранён: "_s, path);
     return true;
@@ -488,7 +503,18 @@ bool ReportWindow::savePdf(const QString& path, QString* error) {
 bool ReportWindow::saveCsv(const QString& path, QString* error) {
     if (refuseLog(loaded_, path, error) || !writeFileAtomically(path, classTableCsv(table_), error))
         return false;
+    if (keys_.empty()) {
+        saved(u"Таблица CSV сохранена: "_s, path);
+        return true;
+    }
+    // The keys go beside it, one row per student, keyboard and key.
+    const QString keysPath = keyCsvPath(path);
+    if (refuseLog(loaded_, keysPath, error) ||
+        !writeFileAtomically(keysPath, keyTableCsv(table_, keys_), error))
+        return false;
     saved(u"Таблица CSV сохранена: "_s, path);
+    statusBar()->showMessage(statusBar()->currentMessage() + u", клавиши: "_s +
+                             QDir::toNativeSeparators(QFileInfo(keysPath).absoluteFilePath()));
     return true;
 }
 
@@ -536,7 +562,7 @@ void ReportWindow::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    paintReport(printer, table_);
+    paintReport(printer, table_, &keys_);
     QApplication::restoreOverrideCursor();
 }
 

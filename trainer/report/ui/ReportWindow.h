@@ -5,6 +5,8 @@
 // with progress charts and the class overview; saves PDF and CSV and prints.
 
 #include "report/core/ClassTable.h"
+#include "report/core/FileFollower.h"
+#include "report/core/KeyTable.h"
 #include "report/core/LogSources.h"
 
 #include <QMainWindow>
@@ -13,6 +15,8 @@
 
 class QAbstractTableModel;
 class QComboBox;
+class QFileSystemWatcher;
+class QTimer;
 class QDateEdit;
 class QLabel;
 class QListWidget;
@@ -27,6 +31,7 @@ class QWidget;
 namespace fingrel::report {
 
 class ClassTableModel;
+class KeyboardView;
 
 class ReportWindow : public QMainWindow {
     Q_OBJECT
@@ -47,6 +52,9 @@ public:
     bool showStudent(const QString& surname);
 
     const ClassTable& table() const { return table_; }
+    const KeyTable& keyTable() const { return keys_; }
+    // Shows the student's keyboards; false when there is no such student.
+    bool showStudentKeys(const QString& surname);
     const LoadResult& loaded() const { return loaded_; }
     // "Today" for the week and term choices; the clock's date unless set.
     void setToday(const QDate& today);
@@ -60,6 +68,16 @@ public:
     QString logsFolder() const { return logsFolder_; }
     QString saveFolder() const { return saveFolder_; }
 
+    // Looks at the followed files and folders now (the poll does so every
+    // kPollMs, the watcher soon after a change): reads what was appended and
+    // shows it. True when something changed.
+    bool checkForChanges();
+    static constexpr int kPollMs = 2000;
+
+signals:
+    // The table, the charts and the keyboards show new records.
+    void dataUpdated();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -68,6 +86,13 @@ private:
     QWidget* buildFilters();
     QWidget* buildStudentPage();
     QWidget* buildOverviewPage();
+    QWidget* buildKeysPage();
+    QWidget* buildClassKeysPage();
+    void loadKeys(const QStringList& paths);
+    void startFollowing();
+    void fillKeys();
+    void fillClassKeys();
+    void showUpdated();
     void chooseFolder();
     void chooseFiles();
     void openClassFolder();
@@ -84,6 +109,19 @@ private:
 
     LoadResult loaded_;
     ClassTable table_;
+    KeyRecordSet keyRecords_;
+    KeyTable keys_;
+    FileFollower follower_;
+    QStringList keyFiles_;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* poll_ = nullptr;
+    QTimer* settle_ = nullptr;
+    QLabel* updated_ = nullptr;
+    QComboBox* keysStudent_ = nullptr;
+    QLabel* keysSummary_ = nullptr;
+    KeyboardView* studentKeyboards_[2] = {};
+    KeyboardView* classKeyboards_[2] = {};
+    QTableWidget* hardest_ = nullptr;
     QStringList paths_;
     QDate today_;
     std::unique_ptr<QSettings> settings_;
