@@ -5,7 +5,7 @@
 #   scripts/as-ordinary-user.sh <gtest program> [gtest arguments...]
 # Fails when a selected case was skipped or none ran.
 #
-# The checkout may lie where nobody cannot enter (a clone in /root): the
+# The checkout may lie where nobody cannot enter (a clone in the administrator's home folder): the
 # program runs as a copy in nobody's own temporary home, from that folder, and
 # nothing of the checkout's permissions changes. The cases run this way make
 # their files in temporary folders; a fixture in the checkout is out of reach.

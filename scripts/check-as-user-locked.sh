@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs scripts/as-ordinary-user.sh on a copy of a test program that sits in
-# a folder only root may enter, as in a checkout in /root: the cases run as
+# a folder only root may enter, as in a checkout in the administrator's home: the cases run as
 # nobody must still reach the program.
 #   scripts/check-as-user-locked.sh <gtest program> [gtest arguments...]
 set -euo pipefail

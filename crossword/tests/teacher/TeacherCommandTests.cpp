@@ -241,7 +241,7 @@ TEST_F(PrintCommandsTest, EditorAnswerKeyHasTheLettersAndTheWorksheetNone) {
     }
     for (const auto& [letter, count] : letterCounts(u"ответы"_s))
         inKey[letter] -= count;
-    // The worksheet's line for the student's name.
+    // The worksheet's line for the student's name and class.
     for (const auto& [letter, count] : letterCounts(u"Фамилия, класс"_s))
         inSheet[letter] -= count;
     std::erase_if(inKey, [](const auto& entry) { return entry.second == 0; });
