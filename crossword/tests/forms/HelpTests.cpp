@@ -3,6 +3,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/forms/FormsTestSupport.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -165,4 +166,39 @@ TEST_F(ProgramTest, HelpWindowFollowsLinksAndGoesBack) {
     program.showHelp();
     EXPECT_EQ(program.helpWindow(), window);
     EXPECT_EQ(window->windowTitle(), u"Словокрут 2.0 — справка"_s);
+}
+
+// Every command of the menus is named in the help: the player's in the
+// students' page, the editor's there or in the teacher's part.
+TEST_F(ProgramTest, HelpNamesEveryMenuCommand) {
+    const QString sources = QStringLiteral(CROSSWORD_SAMPLES "/../resources/help/");
+    auto text = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString students = text(sources + u"crossword.html"_s);
+    const QString teachers = text(sources + u"crossword-teacher.html"_s);
+    ASSERT_FALSE(students.isEmpty());
+    ASSERT_FALSE(teachers.isEmpty());
+    auto commands = [](QWidget* window) {
+        QStringList captions;
+        for (const QAction* action : window->findChildren<QAction*>())
+            if (!action->isSeparator() && !action->text().isEmpty() && !action->objectName().isEmpty())
+                captions << action->text();
+        return captions;
+    };
+
+    CrosswordDocument document;
+    document.cells[0].letter = u"я"_s;
+    ASSERT_TRUE(program.openPlayer(writeCrossword(u"one.crs"_s, document), nullptr));
+    const QStringList player = commands(program.player());
+    EXPECT_TRUE(player.contains(u"Печать..."_s));
+    for (const QString& caption : player)
+        EXPECT_TRUE(students.contains(caption)) << caption.toStdString();
+
+    program.openEditor();
+    const QStringList editor = commands(program.editor());
+    EXPECT_TRUE(editor.contains(u"Экспорт в ipuz..."_s));
+    for (const QString& caption : editor)
+        EXPECT_TRUE(students.contains(caption) || teachers.contains(caption)) << caption.toStdString();
 }
