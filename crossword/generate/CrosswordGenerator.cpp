@@ -188,6 +188,8 @@ public:
         clock_.start();
     }
 
+    std::int64_t work() const { return work_; }
+
     bool outOfTime() const { return options_.timeLimitMs > 0 && clock_.elapsed() >= options_.timeLimitMs; }
 
     Taste randomTaste() {
@@ -679,9 +681,7 @@ private:
     std::vector<char> out_;
     std::vector<Candidate> candidates_;
     std::vector<int> unplaced_;
-
-public:
-    std::int64_t work_ = 0;
+    std::int64_t work_ = 0; // places checked
 };
 
 } // namespace
@@ -714,7 +714,7 @@ Layout generateLayout(const std::vector<QString>& given, const GeneratorOptions&
 
     Search search(words, placeable, options);
     const Board best = search.run(layout);
-    layout.work = search.work_;
+    layout.work = search.work();
 
     const int rowShift = (options.side - best.rows()) / 2 - best.top();
     const int columnShift = (options.side - best.columns()) / 2 - best.left();

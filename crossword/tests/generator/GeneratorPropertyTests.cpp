@@ -158,6 +158,38 @@ TEST(GeneratorProperties, ManyRandomListsGiveValidCrosswords) {
     }
 }
 
+TEST(GeneratorProperties, TheGeneratorAloneTakesRepeatedWordsAndWordsInsideOthers) {
+    // Straight to the generator, past the list's checks: the same word twice
+    // and words inside others are words like any other.
+    std::mt19937 random(314);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<QString> words;
+        for (const WordEntry& entry : randomList(random, 2 + int(random() % 35)))
+            words.push_back(padWord(entry.word));
+        words.push_back(words.front());
+        words.push_back(words.front());
+        const Layout layout = generateLayout(words, smallBudget(round));
+        CrosswordDocument grid;
+        for (const PlacedWord& p : layout.placed) {
+            const Word w{cellIndex(p.row, p.column), p.direction, int(words[p.word].size())};
+            for (int k = 0; k < w.length; ++k) {
+                const QString letter = words[p.word].at(k);
+                QString& cell = grid.cells[w.cell(k)].letter;
+                EXPECT_TRUE(cell.isEmpty() || cell == letter) << "round " << round;
+                cell = letter;
+            }
+        }
+        const GridFacts facts = readBackGrid(grid, layout, words);
+        EXPECT_EQ(facts.strayRuns, 0) << "round " << round;
+        EXPECT_EQ(facts.missing, 0) << "round " << round;
+        EXPECT_EQ(facts.pieces, layout.placed.empty() ? 0 : 1) << "round " << round;
+        EXPECT_EQ(facts.crossings, layout.crossings) << "round " << round;
+        EXPECT_EQ(layout.placed.size() + layout.unplaced.size(), words.size());
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
 TEST(GeneratorProperties, TheSameListAndVariantRepeat) {
     std::mt19937 random(7);
     for (int round = 0; round < 15; ++round) {
