@@ -149,7 +149,7 @@ void CrosswordGrid::placeLetterPad(int index) {
 
 void CrosswordGrid::Command3_Click(int key) {
     if (key != kCloseKey && key >= 1 && key <= kLetterKeyCount)
-        emit letterChosen(selectedCell_, Command3[key]->text());
+        emit letterChosen(selectedCell_, letterOfKey(key));
     Frame1->hide();
 }
 
