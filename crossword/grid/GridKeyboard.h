@@ -30,8 +30,6 @@ public:
                  const std::array<CellLabel*, kCellCount>& numbers, std::function<void()> closePads,
                  QObject* parent);
 
-    // The cell that takes the keys.
-    int currentCell() const { return current_; }
     // Makes index the current cell, highlights it and gives it the focus.
     void selectCell(int index);
     bool highlightShown() const;
