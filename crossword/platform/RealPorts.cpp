@@ -1,6 +1,5 @@
 #include "platform/RealPorts.h"
 
-#include "model/EditorPassword.h"
 #include "model/Twips.h"
 #include "model/WindowTexts.h"
 
@@ -16,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -26,32 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString passwordKey() {
-    return u"editor/passwordHash"_s;
-}
 QString lastFolderKey() {
     return u"dialogs/lastFolder"_s;
-}
-
-QString readValue(const QString& fileName, const QString& key) {
-    if (fileName.isEmpty())
-        return {};
-    const QVariant value = QSettings(fileName, QSettings::IniFormat).value(key);
-    // An unquoted value with commas comes back as a list.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u", "_s);
-    return value.toString();
-}
-
-bool storeValue(const QString& fileName, const QString& key, const QString& value) {
-    if (fileName.isEmpty())
-        return false;
-    // QSettings makes the folder when it can; it says nothing when it cannot.
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSettings settings(fileName, QSettings::IniFormat);
-    settings.setValue(key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
 }
 
 std::optional<QString> chosenFile(QFileDialog& dialog) {
@@ -62,27 +36,8 @@ std::optional<QString> chosenFile(QFileDialog& dialog) {
 
 } // namespace
 
-SettingsFiles SettingsFiles::standard() {
-    return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                u"/crossword/crossword.conf"_s,
-            u"/etc/xdg/crossword/crossword.conf"_s};
-}
-
-QString SettingsFiles::value(const QString& key) const {
-    const QString own = readValue(user, key);
-    return own.isEmpty() ? readValue(system, key) : own;
-}
-
-bool SettingsFiles::storeUsers(const QString& key, const QString& value) const {
-    return storeValue(user, key, value);
-}
-
-bool SettingsFiles::storeSystems(const QString& key, const QString& value) const {
-    return storeValue(system, key, value);
-}
-
 QString QtFileDialogs::startFolder() const {
-    const QString remembered = readValue(settings_.user, lastFolderKey());
+    const QString remembered = readSettingsValue(settings_.user, lastFolderKey());
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -92,7 +47,7 @@ QString QtFileDialogs::startFolder() const {
 }
 
 void QtFileDialogs::remember(const QString& path) const {
-    storeValue(settings_.user, lastFolderKey(), QFileInfo(path).absolutePath());
+    storeSettingsValue(settings_.user, lastFolderKey(), QFileInfo(path).absolutePath());
 }
 
 std::optional<QString> QtFileDialogs::chooseFileToOpen(QWidget* parent, const QString& filter) {
@@ -206,36 +161,6 @@ SaveChangesAnswer QtMessages::askSaveChanges(QWidget* parent, const QString& tit
 
 QDate SystemDate::today() const {
     return QDate::currentDate();
-}
-
-std::optional<QString> SettingsPasswordStore::editorPasswordHash() const {
-    auto stored = [](const QString& file) -> std::optional<QString> {
-        const QString hash = readValue(file, passwordKey());
-        if (hash.isEmpty())
-            return std::nullopt;
-        return hash;
-    };
-    return effectiveEditorPasswordHash(stored(files_.user), stored(files_.system));
-}
-
-bool SettingsPasswordStore::storeEditorPasswordHash(const QString& hash) {
-    return files_.storeUsers(passwordKey(), hash);
-}
-
-bool SettingsPasswordStore::storeSystemEditorPasswordHash(const QString& hash) {
-    return files_.storeSystems(passwordKey(), hash);
-}
-
-QStringList SettingsAboutLines::aboutLines() const {
-    static const QString keys[] = {u"about/organisation"_s, u"about/teacher"_s, u"about/site"_s,
-                                   u"about/email"_s};
-    QStringList lines = defaultAboutLines();
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = files_.value(keys[i]).trimmed();
-        if (!line.isEmpty())
-            lines[i] = line;
-    }
-    return lines;
 }
 
 } // namespace crossword
