@@ -43,6 +43,7 @@ EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
 }
 
 void EditorWindow::buildMenus() {
+    // krossword, as the editor's design names it (the player's is crossvord).
     QMenu* crossword = addMenu(u"krossword"_s, u"Кроссворд"_s);
     addItems<EditorWindow>(crossword,
                            {

@@ -3,6 +3,7 @@
 #include "model/EditorPassword.h"
 #include "tests/support/forms/FormsTestSupport.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
@@ -71,6 +72,20 @@ TEST_F(EditorTest, LoadDesign) {
     EXPECT_EQ(editor->numberPad()->key(10)->text(), u"9"_s);
     for (int i = 0; i < kCellCount; ++i)
         ASSERT_TRUE(grid().letterCell(i)->isVisible()) << i;
+}
+
+TEST_F(EditorTest, MenusCarryTheNamesOfTheEditorsDesign) {
+    QStringList names;
+    for (const QAction* action : editor->findChildren<QAction*>())
+        if (!action->objectName().isEmpty())
+            names << action->objectName() + u'=' + action->text();
+    // The «Кроссворд» menu is krossword here; the player's is crossvord.
+    for (const QString& expected :
+         {u"krossword=Кроссворд"_s, u"menuopen=Открыть..."_s, u"menunew=Создать"_s, u"menusave1=Сохранить"_s,
+          u"menusave2=Сохранить как..."_s, u"menuend=Выход"_s, u"menufont=Шрифт"_s, u"menuhelp=Справка"_s,
+          u"menuhelp1=Содержание..."_s, u"menuhelp2=О программе"_s})
+        EXPECT_TRUE(names.contains(expected)) << expected.toStdString();
+    EXPECT_FALSE(names.contains(u"crossvord=Кроссворд"_s));
 }
 
 TEST_F(EditorTest, NumberPadTypesCommitsAndRemovesNumbers) {
