@@ -110,19 +110,32 @@ void EditorWindow::Command1_Click() {
     }
 }
 
-bool EditorWindow::passwordGiven(const QString& title) {
+EditorWindow::PasswordEntry EditorWindow::askPassword(const QString& title) {
     const std::optional<QString> entry =
         ports_.inputBox.askSecret(this, title, u"введите пароль"_s, QPoint(3800, 5000));
-    return entry &&
-           editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today());
+    if (!entry)
+        return PasswordEntry::Cancelled;
+    return editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today())
+               ? PasswordEntry::Right
+               : PasswordEntry::Wrong;
+}
+
+bool EditorWindow::passwordGiven(const QString& title) {
+    return askPassword(title) == PasswordEntry::Right;
 }
 
 void EditorWindow::menuopen_Click() {
     grid().hidePads();
     if (!mayDropWork())
         return;
-    if (!passwordGiven(u"открытие кроссворда"_s)) {
-        setWindowTitle(captionWithPath(documentPath_));
+    // A wrong password is told as such; the caption stays as it was.
+    switch (askPassword(u"открытие кроссворда"_s)) {
+    case PasswordEntry::Right:
+        break;
+    case PasswordEntry::Wrong:
+        ports_.messages.showMessage(this, programCaption(), u"Пароль неверен: кроссворд не открыт."_s);
+        return;
+    case PasswordEntry::Cancelled:
         return;
     }
     const std::optional<QString> path = ports_.dialogs.chooseFileToOpen(this, crosswordOpenFilter());

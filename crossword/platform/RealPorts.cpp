@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,7 +18,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace crossword {
 
@@ -83,6 +88,18 @@ std::optional<QString> QtInputBox::askSecret(QWidget* parent, const QString& tit
     dialog.setLabelText(prompt);
     dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setTextValue(QString());
+    // Wide enough for the window manager to draw the whole title: it uses a
+    // bold face of its own, often larger, beside an icon and three buttons.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int titleWidth = metrics.horizontalAdvance(title) * 13 / 10 + 8 * metrics.height();
+    // The box keeps its layout's size, so the line it holds is made wide.
+    if (auto* entry = dialog.findChild<QLineEdit*>()) {
+        const int margins = dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+                            dialog.style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+        entry->setMinimumWidth(std::max(entry->minimumSizeHint().width(), titleWidth - margins));
+    }
     dialog.move(twipsToPixels(topLeftTwips.x()), twipsToPixels(topLeftTwips.y()));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

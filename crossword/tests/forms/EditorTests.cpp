@@ -192,7 +192,7 @@ TEST_F(EditorTest, FailedOrRefusedSaveSaysSoAndKeepsTheEarlierFile) {
     EXPECT_TRUE(fakes.messages.texts[1].contains(u"не сохранён"_s));
 }
 
-TEST_F(EditorTest, WrongOrMissingPasswordOnlyChangesTheCaption) {
+TEST_F(EditorTest, WrongPasswordSaysSoAndChangesNothingNotEvenTheCaption) {
     typeWithPad(grid(), 0, keyOf(u'ф'));
     const QString path = saveAs(u"a.crs"_s);
     CrosswordDocument other;
@@ -202,20 +202,23 @@ TEST_F(EditorTest, WrongOrMissingPasswordOnlyChangesTheCaption) {
     struct Row {
         const char* name;
         std::optional<QString> entry;
+        bool told; // the teacher is told the password is wrong
     };
-    const Row rows[] = {{"wrong", u"0000"_s},
-                        {"empty", QString()},
-                        {"cancelled", std::nullopt},
-                        {"tomorrow's", defaultEditorPassword(FakeDate().date.addDays(1))}};
+    const Row rows[] = {{"wrong", u"0000"_s, true},
+                        {"empty", QString(), true},
+                        {"tomorrow's", defaultEditorPassword(FakeDate().date.addDays(1)), true},
+                        {"cancelled", std::nullopt, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        editor->setWindowTitle(u"x"_s);
         fakes.dialogs.openAnswers.clear();
+        fakes.messages.texts.clear();
         openWithPassword(r.entry, otherPath);
         EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + path);
         EXPECT_EQ(fakes.dialogs.openFilters.size(), 0u + 0);
         EXPECT_EQ(grid().letterCell(0)->text(), u"ф"_s);
         EXPECT_EQ(editor->documentPath(), path);
+        EXPECT_EQ(fakes.messages.texts,
+                  r.told ? QStringList{u"Пароль неверен: кроссворд не открыт."_s} : QStringList{});
     }
     ASSERT_FALSE(fakes.inputBox.questions.empty());
     EXPECT_EQ(fakes.inputBox.questions[0].title, u"открытие кроссворда"_s);
@@ -223,9 +226,10 @@ TEST_F(EditorTest, WrongOrMissingPasswordOnlyChangesTheCaption) {
     EXPECT_EQ(fakes.inputBox.questions[0].topLeftTwips, QPoint(3800, 5000));
 }
 
-TEST_F(EditorTest, WrongPasswordWithNoFileLeavesTheBareSeparator) {
+TEST_F(EditorTest, WrongPasswordWithNoFileKeepsTheBareCaption) {
     openWithPassword(u"nope"_s, std::nullopt);
-    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s);
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0"_s);
+    EXPECT_EQ(fakes.messages.texts, QStringList{u"Пароль неверен: кроссворд не открыт."_s});
 }
 
 TEST_F(EditorTest, RightPasswordOpensTheCrossword) {
