@@ -47,7 +47,11 @@ void EditorWindow::menupdfkey_Click() {
 void EditorWindow::menucheck_Click() {
     grid().hidePads();
     const std::vector<Problem> problems = checkCrossword(document());
-    ports_.messages.showMessage(this, u"Проверка кроссворда"_s, describeCheck(problems));
+    // A clean crossword is good news.
+    if (problems.empty())
+        ports_.messages.showInformation(this, u"Проверка кроссворда"_s, describeCheck(problems));
+    else
+        ports_.messages.showMessage(this, u"Проверка кроссворда"_s, describeCheck(problems));
 }
 
 void EditorWindow::menunumber_Click() {

@@ -267,7 +267,7 @@ void EditorWindow::menupassword_Click() {
                                     u"Пароль не удалось сохранить в настройках; пароль не изменён."_s);
         return;
     }
-    ports_.messages.showMessage(this, programCaption(), u"Пароль изменён."_s);
+    ports_.messages.showInformation(this, programCaption(), u"Пароль изменён."_s);
 }
 
 void EditorWindow::menuhelp1_Click() {

@@ -47,13 +47,20 @@ public:
     virtual bool canOpen(const QString& path) const = 0;
 };
 
+// The icon a message comes with: a warning for what went wrong, information
+// for good news.
+enum class MessageIcon { Warning, Information };
+
 // The answers to "Сохранить изменения в кроссворде?".
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
 class MessagePort {
 public:
     virtual ~MessagePort() = default;
+    // What went wrong, with a warning icon.
     virtual void showMessage(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Good news, with an information icon.
+    virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question answered "Да" or "Нет"; closing the box answers "Нет".
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // Asks whether unsaved work is to be saved first: "Сохранить",

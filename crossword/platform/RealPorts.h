@@ -43,6 +43,7 @@ public:
 class QtMessages final : public MessagePort {
 public:
     void showMessage(QWidget* parent, const QString& title, const QString& text) override;
+    void showInformation(QWidget* parent, const QString& title, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
     SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& question) override;
 };

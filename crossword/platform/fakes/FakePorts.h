@@ -89,6 +89,8 @@ class FakeMessages final : public MessagePort {
 public:
     QStringList titles;
     QStringList texts;
+    // The icon of each message in texts.
+    std::vector<MessageIcon> icons;
     // Every question asked (yes/no and save-changes), and the answers given in
     // order: an empty yes/no queue answers "Нет", an empty save-changes queue
     // "Отмена".
@@ -99,6 +101,12 @@ public:
     void showMessage(QWidget*, const QString& title, const QString& text) override {
         titles << title;
         texts << text;
+        icons.push_back(MessageIcon::Warning);
+    }
+    void showInformation(QWidget*, const QString& title, const QString& text) override {
+        titles << title;
+        texts << text;
+        icons.push_back(MessageIcon::Information);
     }
     bool askYesNo(QWidget*, const QString&, const QString& text) override {
         questions << text;

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace crossword;
 using namespace Qt::StringLiterals;
@@ -75,6 +76,28 @@ TEST_F(RussianDialogs, MessageBox) {
     });
     QtMessages().showMessage(nullptr, u"Кроссворд"_s, u"Файл не прочитан"_s);
     EXPECT_EQ(seen, QStringList{u"OK"_s}); // Qt's Russian keeps OK
+}
+
+// Good news comes with the information icon, what went wrong with a warning.
+TEST_F(RussianDialogs, MessageIcons) {
+    struct Row {
+        const char* name;
+        void (QtMessages::*show)(QWidget*, const QString&, const QString&);
+        QMessageBox::Icon icon;
+    };
+    const Row rows[] = {{"good news", &QtMessages::showInformation, QMessageBox::Information},
+                        {"failure", &QtMessages::showMessage, QMessageBox::Warning}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::optional<QMessageBox::Icon> seen;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            seen = box->icon();
+            box->accept();
+        });
+        QtMessages messages;
+        (messages.*r.show)(nullptr, u"Проверка кроссворда"_s, u"Кроссворд проверен: ошибок не найдено."_s);
+        EXPECT_EQ(seen, r.icon);
+    }
 }
 
 TEST_F(RussianDialogs, PasswordBox) {

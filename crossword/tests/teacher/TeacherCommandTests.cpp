@@ -98,6 +98,7 @@ TEST_F(EditorToolsTest, CheckListsEachProblemWithItsCell) {
     trigger(*editor, u"menucheck"_s);
     ASSERT_EQ(fakes.messages.texts.size(), 1);
     EXPECT_EQ(fakes.messages.titles.last(), u"Проверка кроссворда"_s);
+    EXPECT_EQ(fakes.messages.icons, std::vector{MessageIcon::Warning});
     const QString report = fakes.messages.texts.last();
     EXPECT_TRUE(report.contains(u"Строка 4, столбец 9: «У» нельзя набрать"_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(u"Строка 10, столбец 12: здесь начинается слово, но нет номера."_s))
@@ -109,6 +110,8 @@ TEST_F(EditorToolsTest, TheSampleChecksClean) {
     show(sample());
     trigger(*editor, u"menucheck"_s);
     EXPECT_EQ(fakes.messages.texts, QStringList{u"Кроссворд проверен: ошибок не найдено."_s});
+    // Good news, with the information icon rather than a warning.
+    EXPECT_EQ(fakes.messages.icons, std::vector{MessageIcon::Information});
 }
 
 TEST_F(EditorToolsTest, NumberingAsksFirstThenReplacesTheNumbers) {
