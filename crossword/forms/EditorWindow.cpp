@@ -219,10 +219,16 @@ bool EditorWindow::saveAs() {
     const std::optional<QString> path = ports_.dialogs.chooseFileToSave(this, crosswordFileFilter());
     if (!path)
         return false;
+    // A save that fails leaves the crossword with the file it had and the
+    // caption as it was: the name chosen holds nothing of it.
+    const QString earlier = documentPath_;
     documentPath_ = *path;
-    const bool saved = save();
+    if (!save()) {
+        documentPath_ = earlier;
+        return false;
+    }
     setWindowTitle(captionWithPath(documentPath_));
-    return saved;
+    return true;
 }
 
 bool EditorWindow::save() {

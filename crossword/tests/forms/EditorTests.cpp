@@ -4,10 +4,13 @@
 #include "tests/support/forms/FormsTestSupport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <unistd.h>
 
 using namespace crossword;
 using namespace crossword::testing;
@@ -190,6 +193,47 @@ TEST_F(EditorTest, FailedOrRefusedSaveSaysSoAndKeepsTheEarlierFile) {
     saveAs(u"no such folder/x.crs"_s);
     ASSERT_EQ(fakes.messages.texts.size(), 2);
     EXPECT_TRUE(fakes.messages.texts[1].contains(u"не сохранён"_s));
+}
+
+// A folder closed for new files, as the school's shared folders are. Root
+// writes anywhere, so this runs as an ordinary user (the as-user test).
+TEST_F(EditorTest, SaveIntoAReadOnlyFolderSaysSoAndKeepsTheCaption) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, every folder is writable: this case runs as nobody";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"общая"_s));
+    const QString shared = dir.filePath(u"общая"_s);
+    ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner));
+    struct Row {
+        const char* name;
+        bool savedBefore; // the crossword has a file of its own elsewhere
+    };
+    for (const Row& r : {Row{"new crossword", false}, Row{"saved before", true}}) {
+        SCOPED_TRACE(r.name);
+        typeWithPad(grid(), r.savedBefore ? 1 : 0, keyOf(u'ж'));
+        const QString earlier = r.savedBefore ? saveAs(u"своя.crs"_s) : QString();
+        const QString caption = editor->windowTitle();
+        fakes.messages.texts.clear();
+
+        const QString refused = shared + u"/урок.crs"_s;
+        fakes.dialogs.saveAnswers.push_back(refused);
+        editor->menusave2_Click();
+        EXPECT_FALSE(QFile::exists(refused));
+        ASSERT_EQ(fakes.messages.texts.size(), 1);
+        const QString message = fakes.messages.texts[0];
+        EXPECT_TRUE(message.contains(u"в этой папке нельзя создавать файлы"_s)) << message.toStdString();
+        EXPECT_FALSE(message.contains(u"закрыт для записи"_s)) << message.toStdString();
+        EXPECT_EQ(editor->windowTitle(), caption);
+        EXPECT_EQ(editor->documentPath(), earlier);
+
+        // "Сохранить" then goes where the crossword was, or asks for a name.
+        const qsizetype dialogs = fakes.dialogs.saveFilters.size();
+        editor->menusave1_Click();
+        EXPECT_EQ(fakes.dialogs.saveFilters.size(), dialogs + (r.savedBefore ? 0 : 1));
+        if (r.savedBefore) {
+            EXPECT_EQ(readCrosswordFile(earlier).document.cells[1].letter, u"ж"_s);
+        }
+    }
+    QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(EditorTest, WrongPasswordSaysSoAndChangesNothingNotEvenTheCaption) {
