@@ -76,7 +76,8 @@ void EditorWindow::menuipuz_Click() {
         ports_.messages.showMessage(this, programCaption(), exported.error);
         return;
     }
-    const std::optional<QString> path = ports_.dialogs.chooseFileToSave(this, u"файлы ipuz (*.ipuz)"_s);
+    const std::optional<QString> path = chooseFileToMake(
+        ports_, u"файлы ipuz (*.ipuz)"_s, suggestedFileName(documentPath_, QString(), u"ipuz"_s));
     if (!path)
         return;
     QSaveFile file(*path);

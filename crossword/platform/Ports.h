@@ -24,8 +24,11 @@ public:
     // An existing file to open; nullopt when cancelled.
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) = 0;
     // A file name to save under, confirmed before an existing file is
-    // overwritten and taken exactly as typed (no extension added).
-    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter) = 0;
+    // overwritten. With no suggestion the name is taken exactly as typed (no
+    // extension added); a suggested name ("школа.pdf") is filled in, and its
+    // extension is added to a name typed without one.
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
+                                                    const QString& suggestedName = {}) = 0;
 };
 
 class InputBoxPort {

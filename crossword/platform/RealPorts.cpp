@@ -68,13 +68,18 @@ std::optional<QString> QtFileDialogs::chooseFileToOpen(QWidget* parent, const QS
     return path;
 }
 
-std::optional<QString> QtFileDialogs::chooseFileToSave(QWidget* parent, const QString& filter) {
+std::optional<QString> QtFileDialogs::chooseFileToSave(QWidget* parent, const QString& filter,
+                                                       const QString& suggestedName) {
     QFileDialog dialog(parent, QString(), startFolder(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // The name is kept as typed: no extension is added.
-    dialog.setDefaultSuffix(QString());
+    // Without a suggestion the name is kept as typed: no extension is added.
+    // The dialog adds the suggestion's, so that it asks before replacing the
+    // file the name ends up with.
+    dialog.setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     const std::optional<QString> path = chosenFile(dialog);
     if (path)
         remember(*path);

@@ -15,7 +15,8 @@ public:
         : settings_(std::move(settings)) {}
 
     std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) override;
-    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter) override;
+    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
+                                            const QString& suggestedName = {}) override;
 
     // Where the next dialog starts.
     QString startFolder() const;

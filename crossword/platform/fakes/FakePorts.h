@@ -34,13 +34,17 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     QStringList openFilters;
     QStringList saveFilters;
+    QStringList saveSuggestions;
 
     std::optional<QString> chooseFileToOpen(QWidget*, const QString& filter) override {
         openFilters << filter;
         return next(openAnswers);
     }
-    std::optional<QString> chooseFileToSave(QWidget*, const QString& filter) override {
+    // Returns the name as scripted, as a dialog would that adds no extension.
+    std::optional<QString> chooseFileToSave(QWidget*, const QString& filter,
+                                            const QString& suggestedName) override {
         saveFilters << filter;
+        saveSuggestions << suggestedName;
         return next(saveAnswers);
     }
 

@@ -80,7 +80,9 @@ public:
             (void)QTest::qWaitFor([&] { return !window->windowHandle()->isExposed(); }, kWaitMs);
         return std::nullopt;
     }
-    std::optional<QString> chooseFileToSave(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseFileToSave(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 class WindowsOnScreen : public ::testing::TestWithParam<bool> {
