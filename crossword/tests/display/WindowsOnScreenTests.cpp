@@ -252,7 +252,7 @@ protected:
         (void)QTest::qWaitForWindowActive(window, kWaitMs);
         QRect last;
         int unchanged = 0;
-        return QTest::qWaitFor(
+        const bool still = QTest::qWaitFor(
             [&] {
                 const QRect now = window->frameGeometry();
                 unchanged = now == last && hasTitleBar() ? unchanged + 1 : 0;
@@ -260,6 +260,10 @@ protected:
                 return unchanged >= 30;
             },
             kWaitMs);
+        if (!still)
+            ADD_FAILURE() << "window at " << window->geometry().y() << " in a frame at "
+                          << window->frameGeometry().y() << ", active " << window->isActiveWindow();
+        return still;
     }
 
     EditorWindow* editor = nullptr;
@@ -374,11 +378,13 @@ TEST_F(DrawnWhole, LettersWithDescendersAndLongNumbersFitTheirCells) {
     saveShot(editor, u"Form4_letters"_s);
     for (int c = 0; c < letters.size(); ++c) {
         SCOPED_TRACE(QString(letters.at(c)).toStdString());
-        const QImage cell = grid.letterCell(41 + c)->grab().toImage();
+        // Inside the cell's one-pixel border.
+        const QImage framed = grid.letterCell(41 + c)->grab().toImage();
+        const QImage cell = framed.copy(framed.rect().adjusted(1, 1, -1, -1));
         const QRgb paper = cell.pixel(0, cell.height() - 1);
         const int ink = lastInkRow(cell, paper);
         EXPECT_GT(ink, 0);
-        EXPECT_LT(ink, cell.height() - 2) << "the letter reaches the cell's bottom edge: it is cut";
+        EXPECT_LT(ink, cell.height() - 1) << "the letter reaches the cell's bottom edge: it is cut";
         EXPECT_LT(lastInkRow(cell.mirrored(false, true), paper), cell.height() - 1)
             << "the letter reaches the cell's top edge: it is cut";
     }
