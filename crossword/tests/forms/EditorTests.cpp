@@ -236,7 +236,7 @@ TEST_F(EditorTest, SaveIntoAReadOnlyFolderSaysSoAndKeepsTheCaption) {
     QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST_F(EditorTest, WrongPasswordSaysSoAndChangesNothingNotEvenTheCaption) {
+TEST_F(EditorTest, WrongPasswordSaysSoAndChangesNothingElse) {
     typeWithPad(grid(), 0, keyOf(u'ф'));
     const QString path = saveAs(u"a.crs"_s);
     CrosswordDocument other;

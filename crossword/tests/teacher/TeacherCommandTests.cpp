@@ -169,7 +169,7 @@ TEST_F(EditorToolsTest, MadeFilesAreSuggestedANameAndGetTheirExtension) {
     }
 }
 
-TEST_F(EditorToolsTest, MadeFilesKeepATypedExtensionAndAskBeforeReplacingOneThatIsThere) {
+TEST_F(EditorToolsTest, MadeFilesKeepATypedExtensionAndAskBeforeReplacing) {
     show(sample());
     // A crossword with no file yet is suggested a name of its own.
     const QString named = dir.filePath(u"лист.pdf"_s);
