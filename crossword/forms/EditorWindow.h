@@ -68,6 +68,9 @@ private:
     void addTeacherCommands(QMenu* crossword);
     // Asks about unsaved work; true when it may go (saved or not wanted).
     bool mayDropWork();
+    enum class PasswordEntry { Right, Wrong, Cancelled };
+    // Asks for the editor password in the box with this title.
+    PasswordEntry askPassword(const QString& title);
     bool passwordGiven(const QString& title);
     bool saveAs();
     bool save();

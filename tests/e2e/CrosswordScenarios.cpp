@@ -580,8 +580,8 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     EXPECT_EQ(bytes.right(questions.size() + 2), questions + "\r\n");
     EXPECT_EQ(bytes, expected);
 
-    // Opening it again in the editor takes the password; a wrong one only
-    // changes the caption.
+    // Opening it again in the editor takes the password; a wrong one is told
+    // as such and changes nothing.
     chooseFromFirstMenu(*saved, kEditorNew);
     const std::optional<WindowInfo> fresh = waitForGridWindow(*program, kCaption);
     ASSERT_TRUE(fresh);
@@ -599,7 +599,15 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     ASSERT_TRUE(waitForFocus(*asked));
     typeUnder(0, u"0000"_s); // no day is 00
     ASSERT_TRUE(key("Return"));
-    ASSERT_TRUE(waitForGridWindow(*program, captionWithPath(QString())));
+    const std::optional<WindowInfo> wrong = waitForWindowWhere(*program, [](const WindowInfo& w) {
+        return titled(w, kCaption) && w.geometry.width() != kClientWidthPixels;
+    });
+    ASSERT_TRUE(wrong) << "the wrong password is told in a message";
+    ASSERT_TRUE(waitUntilPainted(*wrong));
+    ASSERT_TRUE(waitForFocus(*wrong));
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(waitForGridWindow(*program, kCaption)) << "the caption stays as it was";
+    EXPECT_FALSE(windowIsShown([](const WindowInfo& w) { return titled(w, captionWithPath(QString())); }));
 
     chooseFromFirstMenu(empty, kEditorOpen);
     const std::optional<WindowInfo> askedAgain =
