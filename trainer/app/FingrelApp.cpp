@@ -44,7 +44,7 @@ void FingrelApp::focusTitleMinutes() {
 
 ResultsScreen& FingrelApp::results() {
     if (!results_)
-        results_ = std::make_unique<ResultsScreen>(state_, ports(), *this, leaving_);
+        results_ = std::make_unique<ResultsScreen>(state_, ports(), *this, leaving_, &inputMoments_);
     return *results_;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Look.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -39,8 +40,9 @@ QString greeting(const QString& surname) {
 }
 
 ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, Leaving& leaving,
-                             QWidget* parent)
-    : ScreenWindow(u"Рез"_s, parent), state_(state), ports_(ports), navigator_(navigator), leaving_(leaving) {
+                             const InputMoments* inputs, QWidget* parent)
+    : ScreenWindow(u"Рез"_s, parent), state_(state), ports_(ports), navigator_(navigator), leaving_(leaving),
+      inputs_(inputs) {
     setWindowTitle(u"Результат"_s);
     QPalette p = palette();
     p.setColor(QPalette::Window, colourFromBgr(palette::kGreen));
@@ -178,6 +180,10 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     connect(Нет, &QPushButton::clicked, this, &ResultsScreen::Нет_Click);
     connect(ОК, &QPushButton::clicked, this, &ResultsScreen::ОК_Click);
     connect(Timer1, &QTimer::timeout, this, &ResultsScreen::Timer1_Timer);
+
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 }
 
 QLabel* ResultsScreen::levelLabel(LevelId level) const {
@@ -185,6 +191,8 @@ QLabel* ResultsScreen::levelLabel(LevelId level) const {
 }
 
 void ResultsScreen::activate() {
+    // From now on keys count only from a fresh press.
+    freshKeys_.shown(inputs_ ? inputs_->last() : std::nullopt);
     const QSizeF screen = ports_.screen.sizeTwips();
     const double W = screen.width();
     const double H = screen.height();
@@ -281,6 +289,18 @@ void ResultsScreen::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), background_);
     }
+}
+
+bool ResultsScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const auto kind =
+            event->type() == QEvent::KeyPress ? FreshKeys::Kind::Press : FreshKeys::Kind::Release;
+        if (!freshKeys_.take(kind, key->key(), key->isAutoRepeat(),
+                             static_cast<std::uint32_t>(key->timestamp())))
+            return true;
+    }
+    return ScreenWindow::eventFilter(watched, event);
 }
 
 void ResultsScreen::setGoodPictureVisible(bool visible) {
