@@ -15,7 +15,8 @@ bool FreshKeys::take(Kind kind, int key, bool autoRepeat, std::uint32_t time) {
         if (autoRepeat)
             return false;
         // The window system's clock wraps after 49 days: compare by difference.
-        if (before_ && static_cast<std::int32_t>(time - *before_) <= static_cast<std::int32_t>(kFreshKeyGuardMs))
+        if (before_ &&
+            static_cast<std::int32_t>(time - *before_) <= static_cast<std::int32_t>(kFreshKeyGuardMs))
             return false;
         fresh_ = true;
     }
