@@ -10,9 +10,14 @@ namespace fingrel {
 
 FingrelApp::FingrelApp() {
     installFontSubstitutions();
+    layout_.rememberCurrent();
 }
 
-FingrelApp::~FingrelApp() = default;
+// Every way out (Выход, the session's end, a termination signal) leaves the
+// event loop and ends here, while the display is still open.
+FingrelApp::~FingrelApp() {
+    layout_.giveBack();
+}
 
 TitleScreen& FingrelApp::title() {
     if (!title_)
