@@ -59,6 +59,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Controls; // the tables of the controls
+    template <class Rows> void makeLabels(const Rows& rows);
     void showNotice(const QString& text);
     void placeNotice();
     void setCentredText(QLabel* label, const QString& text);
