@@ -104,9 +104,12 @@ QString fromCp1251(const QByteArray& bytes) {
 
 class Fingrel : public ::testing::Test {
 protected:
+    // The group the desktop has locked when the trainer starts (0: us, 1: ru).
+    virtual int desktopGroup() const { return 0; }
+
     void SetUp() override {
         ASSERT_TRUE(sandbox.isValid());
-        ASSERT_TRUE(layout.activate(fingrel::kLayoutEnglishUS));
+        ASSERT_TRUE(lockGroup(desktopGroup()));
         ASSERT_TRUE(program.start());
         title = program.waitForWindow(u"Пальчатка"_s);
         ASSERT_TRUE(title) << program.output().toStdString();
@@ -416,3 +419,53 @@ TEST_F(Fingrel, EndedAfterExitTheRecordIsNotWrittenTwice) {
     ASSERT_TRUE(program.waitForExit(15000));
     EXPECT_EQ(readFile(logPath()), afterExit);
 }
+
+// The trainer switches the keyboard to the layout each screen wants; whichever
+// way it ends, the desktop (the next program, the lock screen) gets back the
+// layout it had when the trainer started.
+struct WayOut {
+    const char* name;
+    int desktopGroup; // locked when the trainer starts
+    int signal;       // 0: Выход, then Нет
+};
+
+void PrintTo(const WayOut& way, std::ostream* os) {
+    *os << way.name;
+}
+
+class FingrelLayoutBack : public Fingrel, public ::testing::WithParamInterface<WayOut> {
+protected:
+    int desktopGroup() const override { return GetParam().desktopGroup; }
+};
+
+TEST_P(FingrelLayoutBack, TheDesktopGetsItsLayoutBack) {
+    const WayOut& way = GetParam();
+    registerStudent(); // the surname box switches to Russian
+    if (way.desktopGroup == 1) {
+        // An English drill switches to the US layout at its first key.
+        ASSERT_TRUE(click(at::enLevel(2)));
+        ASSERT_TRUE(showing(u"Анг2"_s));
+        ASSERT_TRUE(click(at::start));
+        ASSERT_TRUE(key("q"));
+        ASSERT_TRUE(waitUntil([] { return lockedGroup() == 0; })) << "the drill did not switch to US";
+        ASSERT_TRUE(click(at::result));
+    } else {
+        ASSERT_EQ(lockedGroup(), 1);
+        ASSERT_TRUE(click(at::resultsButton));
+    }
+    ASSERT_TRUE(showing(u"Результат"_s));
+    if (way.signal == 0) {
+        leave();
+    } else {
+        ASSERT_TRUE(program.sendSignal(way.signal));
+        ASSERT_TRUE(program.waitForExit(15000)) << "the program did not end";
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    EXPECT_EQ(lockedGroup(), way.desktopGroup);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, FingrelLayoutBack,
+                         ::testing::Values(WayOut{"ExitFromUs", 0, 0}, WayOut{"SigtermFromUs", 0, SIGTERM},
+                                           WayOut{"SighupFromUs", 0, SIGHUP}, WayOut{"ExitFromRu", 1, 0},
+                                           WayOut{"SigtermFromRu", 1, SIGTERM}),
+                         [](const auto& info) { return std::string(info.param.name); });

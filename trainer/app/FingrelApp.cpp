@@ -10,9 +10,14 @@ namespace fingrel {
 
 FingrelApp::FingrelApp() {
     installFontSubstitutions();
+    layout_.rememberCurrent();
 }
 
-FingrelApp::~FingrelApp() = default;
+// Every way out (Выход, the session's end, a termination signal) leaves the
+// event loop and ends here, while the display is still open.
+FingrelApp::~FingrelApp() {
+    layout_.giveBack();
+}
 
 TitleScreen& FingrelApp::title() {
     if (!title_)
@@ -44,7 +49,7 @@ void FingrelApp::focusTitleMinutes() {
 
 ResultsScreen& FingrelApp::results() {
     if (!results_)
-        results_ = std::make_unique<ResultsScreen>(state_, ports(), *this, leaving_);
+        results_ = std::make_unique<ResultsScreen>(state_, ports(), *this, leaving_, &inputMoments_);
     return *results_;
 }
 

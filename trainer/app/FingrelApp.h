@@ -6,6 +6,7 @@
 #include "drill/DrillScreens.h"
 #include "platform/RealPorts.h"
 #include "ports/Ports.h"
+#include "ui/InputMoments.h"
 
 #include <array>
 #include <memory>
@@ -61,6 +62,8 @@ private:
     StdRandom random_;
     QtProgram program_;
 
+    // The latest input times, watched from the start for the results screen.
+    InputMoments inputMoments_;
     TrainerState state_;
     // Writes the record on «Выход» (through the results screen) and at the session's end.
     Leaving leaving_{clock_};

@@ -5,7 +5,7 @@
 
 namespace fingrel {
 
-// The paragraphs of the help screen, in order, without line ends: the five
+// The paragraphs of the help screen, in order, without line ends: the four
 // about the trainer and the closing credit.
 const QStringList& helpParagraphs();
 

@@ -22,10 +22,6 @@ std::vector<Int16> buildTargets(int firstLetter, int lastLetter) {
 
 } // namespace
 
-LevelId levelOf(KeyboardScreen screen) {
-    return screen == KeyboardScreen::Ru1 ? LevelId::Ru1 : LevelId::En1;
-}
-
 const std::vector<Int16>& admittedTargets(KeyboardScreen screen) {
     static const std::vector<Int16> russian = buildTargets(224, 255); // а..я; ё (184) is not drawn
     static const std::vector<Int16> english = buildTargets('a', 'z');

@@ -15,8 +15,6 @@
 
 namespace fingrel {
 
-LevelId levelOf(KeyboardScreen screen);
-
 // The Windows-1251 codes a screen draws as targets, ascending: the double
 // quote, ",", ".", ":", ";" and the lower-case letters (а..я without ё on
 // Рус1, a..z on Анг1).

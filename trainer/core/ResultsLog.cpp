@@ -10,12 +10,8 @@ using namespace Qt::StringLiterals;
 namespace fingrel {
 
 QString resultsLogPath() {
-#ifdef Q_OS_WIN
-    return u"C:\\Program Files\\Трен.txt"_s;
-#else
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(data).filePath(u"fingrel/Трен.txt"_s);
-#endif
 }
 
 bool appendToLog(const QString& path, const QByteArray& record) {

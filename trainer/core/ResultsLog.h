@@ -6,9 +6,9 @@
 
 namespace fingrel {
 
-// Where the results log lives: a fixed file students do not come across. On
-// Windows "C:\Program Files\Трен.txt"; elsewhere Трен.txt in the user's data
-// folder (~/.local/share/fingrel/ by the XDG rules).
+// Where the results log lives: a fixed file students do not come across,
+// Трен.txt in the user's data folder (~/.local/share/fingrel/ by the XDG
+// rules).
 QString resultsLogPath();
 
 // Appends one record with a single write, so that two programs writing at once

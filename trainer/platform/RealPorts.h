@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <random>
 
 class QObject;
@@ -51,6 +52,17 @@ private:
 class X11KeyboardLayout final : public KeyboardLayoutPort {
 public:
     bool activate(std::uint32_t layout) override;
+
+    // Notes the group locked now; the program does it at its start.
+    void rememberCurrent();
+    // Locks the noted group again, once the program has switched: on its way
+    // out the desktop, the next program and the lock screen get back the
+    // layout they had. Nothing happens without a noted group or X11.
+    void giveBack();
+
+private:
+    std::optional<unsigned> startGroup_;
+    bool switched_ = false;
 };
 
 // Moves the pointer and clicks with XTest; without XTest (or X11) it sends a

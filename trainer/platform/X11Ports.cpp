@@ -80,10 +80,27 @@ bool X11KeyboardLayout::activate(std::uint32_t layout) {
             if (!XkbLockGroup(dpy, XkbUseCoreKbd, static_cast<unsigned>(group)))
                 return false;
             XSync(dpy, False);
+            switched_ = true;
             return true;
         }
     }
     return false;
+}
+
+void X11KeyboardLayout::rememberCurrent() {
+    Display* dpy = qtDisplay();
+    XkbStateRec state{};
+    if (dpy && XkbGetState(dpy, XkbUseCoreKbd, &state) == Success)
+        startGroup_ = state.locked_group;
+}
+
+void X11KeyboardLayout::giveBack() {
+    Display* dpy = qtDisplay();
+    if (!dpy || !startGroup_ || !switched_)
+        return;
+    if (XkbLockGroup(dpy, XkbUseCoreKbd, *startGroup_))
+        XSync(dpy, False);
+    switched_ = false;
 }
 
 void X11Pointer::setCursorPos(QPoint pixels) {

@@ -7,6 +7,7 @@
 #include "ui/Look.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -38,9 +39,87 @@ QString greeting(const QString& surname) {
     return u"Уважаем"_s + greetingEnding(surname) + u"  "_s + surname + u'!';
 }
 
+// The screen's controls with their design values, in the order they are made.
+struct ResultsScreen::Controls {
+    struct Label {
+        QLabel* ResultsScreen::*control;
+        QStringView name;
+        QStringView caption;
+        double points;
+        bool bold;
+        std::optional<std::uint32_t> fore;
+        std::optional<std::uint32_t> back;
+        bool opaque; // the back colour filled behind the caption
+        bool shown;
+        double top; // design top in twips; 0: placed by the activation
+    };
+    struct Image {
+        QLabel* ResultsScreen::*control;
+        QStringView name;
+        QStringView picture;
+        QStringView accessibleName;
+        QStringView accessibleDescription;
+    };
+    struct Button {
+        QPushButton* ResultsScreen::*control;
+        QStringView name;
+        QStringView caption;
+        double points;
+        bool bold;
+        std::uint32_t back;
+        bool shown;
+    };
+
+    // Above the level lines.
+    static constexpr Label headings[] = {
+        {&ResultsScreen::Label1, u"Label1", u"", 16.5, false, kNavy, palette::kPink, false, true, 600},
+        {&ResultsScreen::Label2, u"Label2", u"Результаты работы", 13.5, false, std::nullopt, std::nullopt,
+         false, true, 1500},
+    };
+    // Below them: the verdict, the print question and Сообщение, where the
+    // record or the page went instead.
+    static constexpr Label lower[] = {
+        {&ResultsScreen::Оценка, u"Оценка", u"", 16.5, false, kNavy, std::nullopt, false, true, 0},
+        {&ResultsScreen::Хотите, u"Хотите", u"Хотите напечатать результаты?", 13.5, false, palette::kBlack,
+         palette::kPaleYellow, true, false, 0},
+        {&ResultsScreen::notice_, u"Сообщение", u"", 12, true, palette::kBlack, palette::kPaleYellow, true,
+         false, 0},
+    };
+    static constexpr Image images[] = {
+        {&ResultsScreen::Image1, u"Image1", u"results_good", u"Рисунок: улыбающаяся звезда",
+         u"Хороший результат"},
+        {&ResultsScreen::Image2, u"Image2", u"results_poor", u"Рисунок: улитка в пути",
+         u"Нужно ещё потренироваться"},
+    };
+    static constexpr Button buttons[] = {
+        {&ResultsScreen::Да, u"Да", u"Да", 12, true, palette::kOrange, false},
+        {&ResultsScreen::Нет, u"Нет", u"Нет", 12, true, palette::kYellow, false},
+        {&ResultsScreen::ОК, u"ОК", u"ОК", 12, true, palette::kSalmon, false},
+        {&ResultsScreen::В_начало, u"В_начало", u"В начало", 13.5, false, palette::kYellow, true},
+        {&ResultsScreen::Выход, u"Выход", u"Выход", 13.5, false, palette::kOlive, true},
+    };
+};
+
+template <class Rows> void ResultsScreen::makeLabels(const Rows& rows) {
+    for (const Controls::Label& row : rows) {
+        QLabel* label = makeLabel(this, {.name = row.name.toString(),
+                                         .caption = row.caption.toString(),
+                                         .font = screenFont(row.points, row.bold),
+                                         .fore = row.fore,
+                                         .back = row.back,
+                                         .opaque = row.opaque});
+        if (!row.shown)
+            label->hide();
+        if (row.top > 0)
+            setTopTwips(label, row.top);
+        this->*row.control = label;
+    }
+}
+
 ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, Leaving& leaving,
-                             QWidget* parent)
-    : ScreenWindow(u"Рез"_s, parent), state_(state), ports_(ports), navigator_(navigator), leaving_(leaving) {
+                             const InputMoments* inputs, QWidget* parent)
+    : ScreenWindow(u"Рез"_s, parent), state_(state), ports_(ports), navigator_(navigator), leaving_(leaving),
+      inputs_(inputs) {
     setWindowTitle(u"Результат"_s);
     QPalette p = palette();
     p.setColor(QPalette::Window, colourFromBgr(palette::kGreen));
@@ -49,20 +128,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     setAutoFillBackground(true);
     background_ = picture(u"results_background"_s);
 
-    const struct {
-        QLabel* ResultsScreen::*control;
-        LabelSpec spec;
-    } labels[] = {
-        {&ResultsScreen::Label1,
-         {.name = u"Label1"_s, .font = screenFont(16.5), .fore = kNavy, .back = palette::kPink}},
-        {&ResultsScreen::Label2,
-         {.name = u"Label2"_s, .caption = u"Результаты работы"_s, .font = screenFont(13.5)}},
-    };
-    for (const auto& l : labels)
-        this->*l.control = makeLabel(this, l.spec);
-    setTopTwips(Label1, 600);
-    setTopTwips(Label2, 1500);
-
+    makeLabels(Controls::headings);
     double top = 2000;
     for (LevelId level : kAllLevels) {
         QLabel* label = makeLabel(
@@ -71,103 +137,35 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
         top += 500;
         levelLabels_.insert(levelIndex(level), label);
     }
+    makeLabels(Controls::lower);
+    notice_->setWordWrap(true);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    Оценка = makeLabel(this, {.name = u"Оценка"_s, .font = screenFont(16.5), .fore = kNavy});
-
-    const struct {
-        QLabel* ResultsScreen::*control;
-        QString name;
-        QString picture;
-        QString accessibleName;
-        QString accessibleDescription;
-    } images[] = {{&ResultsScreen::Image1, u"Image1"_s, u"results_good"_s, u"Рисунок: улыбающаяся звезда"_s,
-                   u"Хороший результат"_s},
-                  {&ResultsScreen::Image2, u"Image2"_s, u"results_poor"_s, u"Рисунок: улитка в пути"_s,
-                   u"Нужно ещё потренироваться"_s}};
-    for (const auto& i : images) {
+    for (const auto& i : Controls::images) {
         auto* image = new QLabel(this);
-        image->setObjectName(i.name);
+        image->setObjectName(i.name.toString());
         image->setScaledContents(true);
-        image->setPixmap(picture(i.picture));
-        image->setAccessibleName(i.accessibleName);
-        image->setAccessibleDescription(i.accessibleDescription);
+        image->setPixmap(picture(i.picture.toString()));
+        image->setAccessibleName(i.accessibleName.toString());
+        image->setAccessibleDescription(i.accessibleDescription.toString());
         image->setGeometry(twipsRect(0, 2000, kPictureSide, kPictureSide));
         image->hide();
         this->*i.control = image;
     }
 
-    Хотите = makeLabel(this, {.name = u"Хотите"_s,
-                              .caption = u"Хотите напечатать результаты?"_s,
-                              .font = screenFont(13.5),
-                              .fore = palette::kBlack,
-                              .back = palette::kPaleYellow,
-                              .opaque = true});
-    Хотите->hide();
-
-    const QSizeF buttonSize{1935, 615};
-    const struct {
-        QPushButton* ResultsScreen::*control;
-        ButtonSpec spec;
-        bool shown;
-    } buttons[] = {
-        {&ResultsScreen::Да,
-         {.name = u"Да"_s,
-          .caption = u"Да"_s,
-          .sizeTwips = buttonSize,
-          .font = screenFont(12, true),
-          .back = palette::kOrange,
-          .graphical = true},
-         false},
-        {&ResultsScreen::Нет,
-         {.name = u"Нет"_s,
-          .caption = u"Нет"_s,
-          .sizeTwips = buttonSize,
-          .font = screenFont(12, true),
-          .back = palette::kYellow,
-          .graphical = true},
-         false},
-        {&ResultsScreen::ОК,
-         {.name = u"ОК"_s,
-          .caption = u"ОК"_s,
-          .sizeTwips = buttonSize,
-          .font = screenFont(12, true),
-          .back = palette::kSalmon,
-          .graphical = true},
-         false},
-        {&ResultsScreen::В_начало,
-         {.name = u"В_начало"_s,
-          .caption = u"В начало"_s,
-          .sizeTwips = buttonSize,
-          .font = screenFont(13.5),
-          .back = palette::kYellow,
-          .graphical = true},
-         true},
-        {&ResultsScreen::Выход,
-         {.name = u"Выход"_s,
-          .caption = u"Выход"_s,
-          .sizeTwips = buttonSize,
-          .font = screenFont(13.5),
-          .back = palette::kOlive,
-          .graphical = true},
-         true},
-    };
-    for (const auto& b : buttons) {
-        this->*b.control = makeButton(this, b.spec);
+    for (const auto& b : Controls::buttons) {
+        this->*b.control = makeButton(this, {.name = b.name.toString(),
+                                             .caption = b.caption.toString(),
+                                             .sizeTwips = {1935, 615},
+                                             .font = screenFont(b.points, b.bold),
+                                             .back = b.back,
+                                             .graphical = true});
         if (!b.shown)
             (this->*b.control)->hide();
     }
     setLeftTwips(В_начало, 600);
     Выход->setIcon(QIcon(picture(u"results_exit"_s)));
     Выход->setIconSize(QSize(24, 24));
-
-    notice_ = makeLabel(this, {.name = u"Сообщение"_s,
-                               .font = screenFont(12, true),
-                               .fore = palette::kBlack,
-                               .back = palette::kPaleYellow,
-                               .opaque = true});
-    notice_->setWordWrap(true);
-    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    notice_->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
@@ -178,6 +176,10 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     connect(Нет, &QPushButton::clicked, this, &ResultsScreen::Нет_Click);
     connect(ОК, &QPushButton::clicked, this, &ResultsScreen::ОК_Click);
     connect(Timer1, &QTimer::timeout, this, &ResultsScreen::Timer1_Timer);
+
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 }
 
 QLabel* ResultsScreen::levelLabel(LevelId level) const {
@@ -185,6 +187,8 @@ QLabel* ResultsScreen::levelLabel(LevelId level) const {
 }
 
 void ResultsScreen::activate() {
+    // From now on keys count only from a fresh press.
+    freshKeys_.shown(inputs_ ? inputs_->last() : std::nullopt);
     const QSizeF screen = ports_.screen.sizeTwips();
     const double W = screen.width();
     const double H = screen.height();
@@ -281,6 +285,18 @@ void ResultsScreen::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), background_);
     }
+}
+
+bool ResultsScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const auto kind =
+            event->type() == QEvent::KeyPress ? FreshKeys::Kind::Press : FreshKeys::Kind::Release;
+        if (!freshKeys_.take(kind, key->key(), key->isAutoRepeat(),
+                             static_cast<std::uint32_t>(key->timestamp())))
+            return true;
+    }
+    return ScreenWindow::eventFilter(watched, event);
 }
 
 void ResultsScreen::setGoodPictureVisible(bool visible) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/FreshKeys.h"
 #include "core/Leaving.h"
 #include "core/Navigator.h"
 #include "core/TrainerState.h"
 #include "ports/Ports.h"
+#include "ui/InputMoments.h"
 #include "ui/ScreenWindow.h"
 
 #include <QHash>
@@ -27,8 +29,10 @@ QString greeting(const QString& surname);
 class ResultsScreen : public ScreenWindow, public ResultsBoard {
     Q_OBJECT
 public:
+    // inputs: the program's latest input times; without them the screen still
+    // refuses auto-repeats and releases of keys it did not see pressed.
     ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, Leaving& leaving,
-                  QWidget* parent = nullptr);
+                  const InputMoments* inputs = nullptr, QWidget* parent = nullptr);
 
     void activate() override;
 
@@ -51,8 +55,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Keys pressed before the screen appeared do not reach its buttons.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Controls; // the tables of the controls
+    template <class Rows> void makeLabels(const Rows& rows);
     void showNotice(const QString& text);
     void placeNotice();
     void setCentredText(QLabel* label, const QString& text);
@@ -63,6 +71,8 @@ private:
     Ports ports_;
     Navigator& navigator_;
     Leaving& leaving_;
+    const InputMoments* inputs_;
+    FreshKeys freshKeys_;
     bool locked_ = false;
     Int16 timerTicks_ = 0;
 

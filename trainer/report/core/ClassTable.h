@@ -28,7 +28,6 @@ struct DateRange {
     QDate from;
     QDate to;
     bool contains(const QDate& day) const;
-    bool isOpen() const { return !from.isValid() && !to.isValid(); }
     // "01.09.2024 – 31.12.2024", "с 01.09.2024", "все даты"
     QString text() const;
 };

@@ -316,18 +316,6 @@ void ReportWindow::setRangeChoice(RangeChoice choice) {
     rangeBox_->setCurrentIndex(rangeBox_->findData(choice));
 }
 
-void ReportWindow::setCustomRange(const QDate& from, const QDate& to) {
-    const QSignalBlocker a(fromEdit_), b(toEdit_);
-    fromEdit_->setDate(from);
-    toEdit_->setDate(to);
-    setRangeChoice(CustomRange);
-    rebuild();
-}
-
-void ReportWindow::setLevelFilter(int level) {
-    levelBox_->setCurrentIndex(levelBox_->findData(level));
-}
-
 void ReportWindow::setToday(const QDate& today) {
     today_ = today;
     rangeChanged();

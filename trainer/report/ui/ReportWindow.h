@@ -46,8 +46,6 @@ public:
 
     enum RangeChoice { AllDates, ThisWeek, ThisTerm, CustomRange };
     void setRangeChoice(RangeChoice choice);
-    void setCustomRange(const QDate& from, const QDate& to);
-    void setLevelFilter(int level); // -1 for all levels
     // Shows the student's page; false when there is no such student.
     bool showStudent(const QString& surname);
 

@@ -18,16 +18,15 @@ using namespace Qt::StringLiterals;
 namespace fingrel {
 namespace {
 
-// The five paragraphs about the trainer, as the help screen must show them.
+// The four paragraphs about the trainer, as the help screen must show them.
 const QStringList kExpectedParagraphs = {
     u"          В основу работы тренажёра положен принцип появления  знаков или слов для   печати в случайном порядке. Тренажёр имеет  4 уровня сложности на русском и 3 уровня сложности на английском языке. На первом уровне на экране представлено изображение клавиатуры, на котором в случайном порядке красным цветом выделяется очередная клавиша, которую требуется нажать. При этом ученик осваивает расположение клавиш. "_s,
     u"          На втором уровне требуемый символ возникает (также в случайном порядке) в центре экрана. При этом происходит закрепление знания  расположения клавишей.  На третьем уровне сложности в центре экрана в случайном порядке появляются слова, а на четвёртом уровне - фразы,  которые нужно набрать. В процессе работы на экране отображается текущее  время работы, количество набранных знаков, слов или фраз, а для первых двух уровней и количество  ошибок."_s,
-    u"         Перед началом работы ученик должен зарегистрироваться - ввести свою фамилию, и указать желательную продолжительность работы в минутах.  Предусмотрена также возможность выхода из программы в любой момент. Для этого достаточно нажать кнопку \"Результат\", которая имеется в каждом окне. При этом на зкране монитора появляется сообщение о результатах работы - количество набранных знаков или слов, количество ошибок, время работы и скорость набора знаков. Эти же сведения, а также фамилия ученика, дата и время работы записывается в секретный от учеников файл (С:\\Program Files\\Трен.txt).  Из окна, где демонстрируется результат работы, можно выйти из тренажёра, нажав кнопку \"Выход\",  либо можно вернуться к заданию любого уровня сложности, нажав на кнопку \"В начало\", в том числе и повторно. "_s,
+    u"         Перед началом работы ученик должен зарегистрироваться - ввести свою фамилию, и указать желательную продолжительность работы в минутах.  Предусмотрена также возможность выхода из программы в любой момент. Для этого достаточно нажать кнопку \"Результат\", которая имеется в каждом окне. При этом на зкране монитора появляется сообщение о результатах работы - количество набранных знаков или слов, количество ошибок, время работы и скорость набора знаков. Эти же сведения, а также фамилия ученика, дата и время работы записывается в секретный от учеников файл.  Из окна, где демонстрируется результат работы, можно выйти из тренажёра, нажав кнопку \"Выход\",  либо можно вернуться к заданию любого уровня сложности, нажав на кнопку \"В начало\", в том числе и повторно. "_s,
     u"         При регистрации программа проверяет, введена ли фамилия и  время работы. Перевод клавиатуры на требуемый язык выполняется автоматически. Результаты работы можно напечатать на принтере на листе А5. "_s,
-    u"        Перед началом работы необходимо отключить программу Punto Switcher."_s,
 };
 
-TEST(HelpText, FiveFixedParagraphsThenTheCreditEachEndingInCrLf) {
+TEST(HelpText, FourFixedParagraphsThenTheCreditEachEndingInCrLf) {
     const QString text = helpText();
     QString expectedStart;
     for (const QString& p : kExpectedParagraphs)
@@ -39,8 +38,8 @@ TEST(HelpText, FiveFixedParagraphsThenTheCreditEachEndingInCrLf) {
     EXPECT_FALSE(credit.chopped(2).trimmed().isEmpty());
     EXPECT_FALSE(credit.chopped(2).contains(u'\n'));
     EXPECT_FALSE(credit.chopped(2).contains(u'\r'));
-    EXPECT_EQ(text.count(u"\r\n"_s), 6);
-    EXPECT_EQ(text.count(u'\n'), 6);
+    EXPECT_EQ(text.count(u"\r\n"_s), 5);
+    EXPECT_EQ(text.count(u'\n'), 5);
 }
 
 TEST(HelpText, QuotedNamesAndSpacingKept) {
@@ -50,8 +49,6 @@ TEST(HelpText, QuotedNamesAndSpacingKept) {
                               "          На втором"_s));
     EXPECT_TRUE(text.contains(u"\r\n"
                               "         Перед началом"_s));
-    EXPECT_TRUE(text.contains(u"\r\n"
-                              "        Перед началом работы необходимо"_s));
     for (const QString& quoted : {u"\"Результат\""_s, u"\"Выход\""_s, u"\"В начало\""_s})
         EXPECT_TRUE(text.contains(quoted)) << quoted.toStdString();
     EXPECT_TRUE(text.contains(u"появления  знаков или слов для   печати"_s));
@@ -85,6 +82,17 @@ TEST_F(HelpScreenTest, ShowsHeadingTextAndButton) {
     EXPECT_EQ(child<QLabel>(u"Label2"_s)->text(), u"Пальчатка"_s);
     EXPECT_EQ(child<QLabel>(u"Label1"_s)->text(), helpText());
     EXPECT_EQ(child<QPushButton>(u"Command1"_s)->text(), u"В начало"_s);
+}
+
+// What a student reads on this system: the log is kept out of sight, with no
+// Windows folder named, and no Windows program to switch off.
+TEST_F(HelpScreenTest, TellsNothingThatOnlyHoldsOnWindows) {
+    screen.activate();
+    const QString shown = child<QLabel>(u"Label1"_s)->text();
+    EXPECT_TRUE(shown.contains(u"записывается в секретный от учеников файл.  Из окна"_s));
+    // "С:" is written with a Cyrillic С in the old text, "C:" with a Latin one.
+    for (const QString& windowsOnly : {u"Program Files"_s, u"С:\\"_s, u"C:\\"_s, u"Punto"_s, u"Switcher"_s})
+        EXPECT_FALSE(shown.contains(windowsOnly, Qt::CaseInsensitive)) << windowsOnly.toStdString();
 }
 
 TEST_F(HelpScreenTest, LoadingLayoutAt1024By768) {

@@ -4,8 +4,10 @@
 #include "tests/support/DrillTestSupport.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -234,6 +236,46 @@ TEST_F(ResultsScreenTest, APageNoPrinterTookIsNamedForThreeTicksBeforeTheEnd) {
         leaving.Timer1_Timer();
         EXPECT_EQ(ports.program.ended, 1);
     }
+}
+
+namespace {
+
+void sendKey(QWidget* to, QEvent::Type type, Qt::Key key, ulong time, bool autoRepeat = false) {
+    QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? u" "_s : QString(), autoRepeat);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(to, &event);
+}
+
+} // namespace
+
+// The run ends while the student is still typing: the Space already on its
+// way, its auto-repeat and its release land on the results screen, whose
+// «В начало» must not take them, so the verdict stays in sight.
+TEST(ResultsScreenKeys, KeysFromTheLastMomentOfARunPressNoButton) {
+    QTemporaryDir dir;
+    FakePorts fakes;
+    TrainerState state;
+    RecordingNavigator nav;
+    Leaving leaving(fakes.clock, {dir.filePath(u"Трен.txt"_s)});
+    InputMoments inputs;
+    ResultsScreen screen(state, fakes.ports(), nav, leaving, &inputs);
+    QWidget drill; // where the run's keys went
+    QPushButton* back = screen.findChild<QPushButton*>(u"В_начало"_s);
+    ASSERT_NE(back, nullptr);
+
+    sendKey(&drill, QEvent::KeyPress, Qt::Key_Space, 10000);
+    screen.activate();                                       // time up: the results screen appears
+    sendKey(back, QEvent::KeyRelease, Qt::Key_Space, 10060); // the drill's key let go
+    sendKey(back, QEvent::KeyPress, Qt::Key_Space, 10120);   // the next one, already under way
+    sendKey(back, QEvent::KeyPress, Qt::Key_Space, 10500, true);
+    sendKey(back, QEvent::KeyRelease, Qt::Key_Space, 10600);
+    EXPECT_TRUE(nav.shown.isEmpty()) << "a key from the run pressed В начало";
+    EXPECT_FALSE(back->isDown());
+
+    // The student has read the verdict and presses Space on purpose.
+    sendKey(back, QEvent::KeyPress, Qt::Key_Space, 14000);
+    sendKey(back, QEvent::KeyRelease, Qt::Key_Space, 14080);
+    EXPECT_EQ(nav.shown, QStringList{u"title"_s});
 }
 
 TEST_F(ResultsScreenTest, NoEndsTheProgramOnTheThirdTick) {
