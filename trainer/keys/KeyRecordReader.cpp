@@ -78,10 +78,8 @@ private:
     bool count(int& out);
     bool text(QString& out) { return peek('"') && string(out); }
     bool skip(int depth);
-    template <typename Member>
-    bool object(Member member);
-    template <typename Item>
-    bool array(Item item);
+    template <typename Member> bool object(Member member);
+    template <typename Item> bool array(Item item);
     bool counts(QMap<QString, int>& out, bool allowEmpty);
     bool times(std::vector<int>& out);
     bool key(KeyStats& out);
@@ -111,14 +109,30 @@ bool LineReader::string(QString& out) {
             return false;
         const char e = *p_++;
         switch (e) {
-        case '"': out += u'"'; break;
-        case '\\': out += u'\\'; break;
-        case '/': out += u'/'; break;
-        case 'b': out += u'\b'; break;
-        case 'f': out += u'\f'; break;
-        case 'n': out += u'\n'; break;
-        case 'r': out += u'\r'; break;
-        case 't': out += u'\t'; break;
+        case '"':
+            out += u'"';
+            break;
+        case '\\':
+            out += u'\\';
+            break;
+        case '/':
+            out += u'/';
+            break;
+        case 'b':
+            out += u'\b';
+            break;
+        case 'f':
+            out += u'\f';
+            break;
+        case 'n':
+            out += u'\n';
+            break;
+        case 'r':
+            out += u'\r';
+            break;
+        case 't':
+            out += u'\t';
+            break;
         case 'u': {
             if (end_ - p_ < 4)
                 return false;
@@ -145,8 +159,8 @@ bool LineReader::number(double& out) {
     const char* start = p_;
     if (p_ < end_ && *p_ == '-')
         ++p_;
-    while (p_ < end_ && ((*p_ >= '0' && *p_ <= '9') || *p_ == '.' || *p_ == 'e' || *p_ == 'E' || *p_ == '+' ||
-                         *p_ == '-'))
+    while (p_ < end_ &&
+           ((*p_ >= '0' && *p_ <= '9') || *p_ == '.' || *p_ == 'e' || *p_ == 'E' || *p_ == '+' || *p_ == '-'))
         ++p_;
     if (p_ == start)
         return false;
@@ -191,8 +205,7 @@ bool LineReader::skip(int depth) {
 
 // {"name": value, ...}: `member` reads each value after its name, given as
 // its UTF-8 bytes.
-template <typename Member>
-bool LineReader::object(Member member) {
+template <typename Member> bool LineReader::object(Member member) {
     if (!take('{'))
         return false;
     if (take('}'))
@@ -223,8 +236,7 @@ bool LineReader::object(Member member) {
     return take('}');
 }
 
-template <typename Item>
-bool LineReader::array(Item item) {
+template <typename Item> bool LineReader::array(Item item) {
     if (!take('['))
         return false;
     if (take(']'))

@@ -59,8 +59,10 @@ int main(int argc, char** argv) {
     const int written = writeSampleClass(dir.filePath(u"class"_s), sample);
     qint64 keyBytes = 0;
     for (int pc = 1; pc <= sample.computers; ++pc)
-        keyBytes += QFileInfo(dir.filePath(u"class/pc-%1/Трен-клавиши.jsonl"_s.arg(pc, 2, 10, QChar(u'0')))).size();
-    out << "generated " << written << " sessions with key records (" << keyBytes / 1024 << " KiB of key files)\n";
+        keyBytes +=
+            QFileInfo(dir.filePath(u"class/pc-%1/Трен-клавиши.jsonl"_s.arg(pc, 2, 10, QChar(u'0')))).size();
+    out << "generated " << written << " sessions with key records (" << keyBytes / 1024
+        << " KiB of key files)\n";
 
     {
         // The parts, once: reading the key files, summing them, the logs.
@@ -80,8 +82,8 @@ int main(int argc, char** argv) {
         clock.restart();
         const LoadResult logs = loadLogs({dir.filePath(u"class"_s)});
         const double logTime = double(clock.nsecsElapsed()) / 1e6;
-        out << "parts: read the key files " << read << " ms, sum them " << sum << " ms (" << keys.students.size()
-            << " students), read the logs " << logTime << " ms\n";
+        out << "parts: read the key files " << read << " ms, sum them " << sum << " ms ("
+            << keys.students.size() << " students), read the logs " << logTime << " ms\n";
     }
     std::vector<double> open;
     for (int run = 0; run < runs; ++run) {
@@ -94,8 +96,8 @@ int main(int argc, char** argv) {
         buildAllKeyboards(window);
         open.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    out << "read the logs and key files, build the table and every keyboard: median " << median(open) << " ms of "
-        << runs << " runs\n";
+    out << "read the logs and key files, build the table and every keyboard: median " << median(open)
+        << " ms of " << runs << " runs\n";
 
     ReportWindow window(dir.filePath(u"bench.conf"_s));
     window.show();
@@ -126,7 +128,7 @@ int main(int argc, char** argv) {
         if (!changed)
             out << "run " << run + 1 << ": the new record was not seen\n";
     }
-    out << "one new record into the open report, change seen to repaint: median " << median(follow) << " ms of "
-        << runs << " runs\n";
+    out << "one new record into the open report, change seen to repaint: median " << median(follow)
+        << " ms of " << runs << " runs\n";
     return 0;
 }
