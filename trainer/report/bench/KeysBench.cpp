@@ -39,6 +39,28 @@ void buildAllKeyboards(ReportWindow& window) {
         box->setCurrentIndex(i);
 }
 
+// The parts, once: reading the key files, summing them, reading the logs.
+void printParts(const QString& folder, QTextStream& out) {
+    QElapsedTimer clock;
+    clock.start();
+    KeyRecordSet set;
+    for (const QString& file : findKeyFiles({folder})) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        set.add(std::move(fingrel::keys::readKeyRecords(f.readAll()).records));
+    }
+    const double read = double(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    const KeyTable keys = buildKeyTable(set.records, {});
+    const double sum = double(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    const LoadResult logs = loadLogs({folder});
+    const double logTime = double(clock.nsecsElapsed()) / 1e6;
+    out << "parts: read the key files " << read << " ms, sum them " << sum << " ms (" << keys.students.size()
+        << " students), read the logs " << logTime << " ms\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,27 +86,7 @@ int main(int argc, char** argv) {
     out << "generated " << written << " sessions with key records (" << keyBytes / 1024
         << " KiB of key files)\n";
 
-    {
-        // The parts, once: reading the key files, summing them, the logs.
-        QElapsedTimer clock;
-        clock.start();
-        KeyRecordSet set;
-        for (const QString& file : findKeyFiles({dir.filePath(u"class"_s)})) {
-            QFile f(file);
-            if (!f.open(QIODevice::ReadOnly))
-                return 1;
-            set.add(std::move(fingrel::keys::readKeyRecords(f.readAll()).records));
-        }
-        const double read = double(clock.nsecsElapsed()) / 1e6;
-        clock.restart();
-        const KeyTable keys = buildKeyTable(set.records, {});
-        const double sum = double(clock.nsecsElapsed()) / 1e6;
-        clock.restart();
-        const LoadResult logs = loadLogs({dir.filePath(u"class"_s)});
-        const double logTime = double(clock.nsecsElapsed()) / 1e6;
-        out << "parts: read the key files " << read << " ms, sum them " << sum << " ms ("
-            << keys.students.size() << " students), read the logs " << logTime << " ms\n";
-    }
+    printParts(dir.filePath(u"class"_s), out);
     std::vector<double> open;
     for (int run = 0; run < runs; ++run) {
         ReportWindow window(dir.filePath(u"bench.conf"_s));

@@ -41,7 +41,9 @@ TEST(FileFollower, HandsOutWhatWasAppendedAndNoticesAReplacedFile) {
         {"then comes whole", [&] { return append(log, "o\nthr"); }, FileFollower::Change::Appended, "two\n"},
         {"and the rest of the next", [&] { return append(log, "ee\n"); }, FileFollower::Change::Appended,
          "three\n"},
-        {"a shorter file is another file", [&] { return writeBytes(log, "x\n"); }, FileFollower::Change::Replaced,
+        {"a shorter file is another file",
+         [&] { return writeBytes(log, "x\n"); },
+         FileFollower::Change::Replaced,
          {}},
     };
     for (const Step& step : steps) {

@@ -53,7 +53,8 @@ TEST(ReportOnDisplay, OpensAFolderShowsTheClassAndDrawsAStudentsChart) {
     sample.days = 110;
     writeSampleClass(logs.path(), sample);
 
-    ReportWindow window;
+    QTemporaryDir config; // not the user's own settings, and not in the folder the report follows
+    ReportWindow window(config.filePath(u"fingrel-report.conf"_s));
     window.resize(1000, 720);
     window.move(0, 0);
     window.show();

@@ -4,6 +4,7 @@
 #include "report/ui/KeyboardView.h"
 #include "report/ui/ReportWindow.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -58,7 +59,7 @@ QWidget* ReportWindow::buildKeysPage() {
     caption->setAccessibleName(u"Ученик"_s);
     keysStudent_ = new QComboBox(page);
     keysStudent_->setObjectName(u"keysStudent"_s);
-    keysStudent_->setAccessibleName(u"Ученик"_s);
+    keysStudent_->setAccessibleName(u"Ученик, чьи клавиши показаны"_s);
     keysStudent_->setMinimumContentsLength(24);
     caption->setBuddy(keysStudent_);
     keysSummary_ = new QLabel(page);
@@ -93,6 +94,8 @@ QWidget* ReportWindow::buildClassKeysPage() {
     hardest_->horizontalHeader()->setStretchLastSection(true);
     hardest_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hardest_->verticalHeader()->hide();
+    if (auto* corner = hardest_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(u"Выделить всю таблицу трудных клавиш"_s);
     side->addWidget(caption);
     side->addWidget(hardest_, 1);
     row->addLayout(side, 2);
