@@ -1,7 +1,10 @@
 #include "report/core/KeyTable.h"
 
+#include "report/core/FileFollower.h"
+
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -265,6 +268,22 @@ std::size_t KeyRecordSet::add(std::vector<KeyRecord>&& more) {
         records.push_back(std::move(r));
     }
     return records.size() - before;
+}
+
+KeyRecordSet readKeyFiles(const QStringList& files, FileFollower* follower) {
+    KeyRecordSet set;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (file.size() > kLargestKeyFile || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        keys::KeyReadResult read = keys::readKeyRecords(bytes);
+        set.badLines += read.badLines;
+        set.add(std::move(read.records));
+        if (follower)
+            follower->follow(path, read.consumed);
+    }
+    return set;
 }
 
 } // namespace fingrel::report

@@ -18,6 +18,8 @@
 
 namespace fingrel::report {
 
+class FileFollower;
+
 // A key seen fewer times than this has too little data for a rate.
 inline constexpr int kFewestSeen = 20;
 
@@ -104,5 +106,10 @@ struct KeyRecordSet {
 private:
     QHash<QString, int> seen_;
 };
+
+// Reads the key files whole (a file over kLargestKeyFile or unreadable is
+// passed over); with a follower, each file is followed from where it was read.
+inline constexpr qint64 kLargestKeyFile = 256LL * 1024 * 1024;
+KeyRecordSet readKeyFiles(const QStringList& files, FileFollower* follower = nullptr);
 
 } // namespace fingrel::report

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,8 +19,6 @@ using namespace Qt::StringLiterals;
 namespace fingrel::report {
 
 namespace {
-
-constexpr qint64 kLargestKeyFile = 256LL * 1024 * 1024;
 
 QWidget* keyboardPair(QWidget* parent, const QString& whose, KeyboardView* (&views)[2],
                       const QString& prefix) {
@@ -148,19 +145,9 @@ void ReportWindow::fillClassKeys() {
 }
 
 void ReportWindow::loadKeys(const QStringList& paths) {
-    keyRecords_ = KeyRecordSet();
     follower_.clear();
     keyFiles_ = findKeyFiles(paths);
-    for (const QString& path : keyFiles_) {
-        QFile file(path);
-        if (file.size() > kLargestKeyFile || !file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = file.readAll();
-        keys::KeyReadResult read = keys::readKeyRecords(bytes);
-        keyRecords_.badLines += read.badLines;
-        keyRecords_.add(std::move(read.records));
-        follower_.follow(path, read.consumed);
-    }
+    keyRecords_ = readKeyFiles(keyFiles_, &follower_);
 }
 
 } // namespace fingrel::report
