@@ -81,6 +81,7 @@ KeyboardView::KeyboardView(const QString& layout, const QString& title, QWidget*
     }
     setTotals({});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedHeight(heightForWidth(sizeHint().width()));
 }
 
 void KeyboardView::setTotals(const KeyboardTotals& totals) {
@@ -126,7 +127,6 @@ void KeyboardView::resizeEvent(QResizeEvent* event) {
         font.setPixelSize(std::max(6, int(key.twips.height() * scale * 0.42)));
         key.label->setFont(font);
     }
-    setMinimumHeight(heightForWidth(width()));
 }
 
 RateLegend::RateLegend(QWidget* parent) : QWidget(parent) {
