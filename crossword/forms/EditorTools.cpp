@@ -33,6 +33,8 @@ void EditorWindow::addTeacherCommands(QMenu* crossword) {
             &EditorWindow::menucheck_Click);
     connect(addItem(crossword, u"menunumber"_s, u"Пронумеровать"_s), &QAction::triggered, this,
             &EditorWindow::menunumber_Click);
+    connect(addItem(crossword, u"menuwordlist"_s, u"Составить из списка..."_s), &QAction::triggered, this,
+            &EditorWindow::menuwordlist_Click);
     addSeparator(crossword, u"menucheckline"_s);
 }
 

@@ -63,9 +63,20 @@ std::optional<QString> chosenFile(QFileDialog& dialog) {
 } // namespace
 
 SettingsFiles SettingsFiles::standard() {
+    // The computer's file: the first crossword/crossword.conf of the
+    // configuration folders (XDG_CONFIG_DIRS, else /etc/xdg).
+    QString system = u"/etc/xdg/crossword/crossword.conf"_s;
+    const QStringList dirs = qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts);
+    for (const QString& dir : dirs) {
+        const QString file = QDir(dir).filePath(u"crossword/crossword.conf"_s);
+        if (QFileInfo(file).isFile()) {
+            system = file;
+            break;
+        }
+    }
     return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                 u"/crossword/crossword.conf"_s,
-            u"/etc/xdg/crossword/crossword.conf"_s};
+            system};
 }
 
 QString SettingsFiles::value(const QString& key) const {
@@ -85,6 +96,11 @@ QString QtFileDialogs::startFolder() const {
     const QString remembered = readValue(settings_.user, lastFolderKey());
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
+    // The folder a school names for every account, such as the teacher's
+    // shared crosswords.
+    const QString shared = settings_.value(u"dialogs/startFolder"_s).trimmed();
+    if (!shared.isEmpty() && QFileInfo(shared).isDir())
+        return shared;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;

@@ -14,7 +14,8 @@ struct SettingsFiles {
     QString system;
 
     // ~/.config/crossword/crossword.conf (XDG_CONFIG_HOME honoured) and
-    // /etc/xdg/crossword/crossword.conf.
+    // /etc/xdg/crossword/crossword.conf (the first crossword/crossword.conf
+    // of XDG_CONFIG_DIRS where that names folders holding one).
     static SettingsFiles standard();
     // The value of key, the user's before the computer's; empty when neither
     // has one.
@@ -25,7 +26,9 @@ struct SettingsFiles {
 };
 
 // Qt's file dialogs. They start in the folder of the file last opened or
-// saved (remembered in the user's settings), else in the documents folder.
+// saved (remembered in the user's settings, "dialogs/lastFolder"), else in
+// the folder the settings name for a start ("dialogs/startFolder", the user's
+// or the computer's), else in the documents folder.
 class QtFileDialogs final : public FileDialogPort {
 public:
     explicit QtFileDialogs(SettingsFiles settings = SettingsFiles::standard())

@@ -391,7 +391,7 @@ void chooseFromFirstMenu(const GridWindow& window, int item) {
 constexpr int kEditorOpen = 1;
 constexpr int kEditorNew = 2;
 constexpr int kEditorSaveAs = 4;
-constexpr int kEditorExit = 13; // after "Сменить пароль...", the export, print, check and numbering items
+constexpr int kEditorExit = 14; // after "Сменить пароль...", the export, print, check, numbering and word-list items
 
 // A window takes the keyboard focus a moment after it is mapped; keys sent
 // before that go to the window that had it.

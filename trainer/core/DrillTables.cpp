@@ -1,4 +1,5 @@
 #include "core/DrillTables.h"
+#include "core/Palette.h"
 
 #include "core/VirtualKeys.h"
 
@@ -10,8 +11,8 @@ namespace fingrel {
 
 namespace {
 
-constexpr unsigned kFormColour = 0x80000010;        // the system's button shadow colour
-constexpr unsigned kFormColourPhrases = 0x8000000A; // the system's active border colour
+constexpr unsigned kFormColour = palette::kSystemButtonShadow;
+constexpr unsigned kFormColourPhrases = palette::kSystemActiveBorder;
 
 const std::array<DrillLevelRow, kLevelCount>& rows() {
     const QString chars = u" к-во знаков"_s;

@@ -6,6 +6,8 @@
 // target, and where the keyboard and the frame's controls go for a given
 // screen size. Everything is in twips; no widgets here.
 
+#include "core/Palette.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -23,8 +25,8 @@ namespace fingrel {
 enum class KeyboardScreen { Ru1, En1 };
 
 // Key colours as 0x00BBGGRR values.
-constexpr std::uint32_t kKeyNormalColour = 0x00FFC0C0;    // light blue, idle
-constexpr std::uint32_t kKeyHighlightColour = 0x000000FF; // red, the current target
+constexpr std::uint32_t kKeyNormalColour = palette::kKeyNormal;
+constexpr std::uint32_t kKeyHighlightColour = palette::kKeyHighlight;
 
 constexpr double kKeyboardWidth = 10368; // right edge of Backspace: 9396 + 972
 constexpr double kKeyPitch = 732;        // between rows and between neighbouring keys

@@ -1,4 +1,5 @@
 #include "drill/DrillFrame.h"
+#include "core/Palette.h"
 
 #include "core/KeyFilters.h"
 #include "core/ScreenClose.h"
@@ -50,11 +51,12 @@ protected:
 
 // The two system colours the screens use as their back colour.
 QColor systemColour(const QPalette& palette, unsigned code) {
-    return code == 0x8000000A ? palette.color(QPalette::Midlight) : palette.color(QPalette::Dark);
+    return code == palette::kSystemActiveBorder ? palette.color(QPalette::Midlight)
+                                                : palette.color(QPalette::Dark);
 }
 
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
+using palette::kRed;
+using palette::kYellow;
 
 const QString kTargetName = u"Задание"_s;
 
@@ -100,7 +102,7 @@ void DrillFrame::buildCommonControls() {
          {.name = u"Command22"_s,
           .caption = u"Пуск"_s,
           .sizeTwips = {1935, 735},
-          .back = 0x008080FF,
+          .back = palette::kSalmon,
           .graphical = true,
           .takesFocus = false}},
         {&DrillFrame::Command1,
@@ -115,14 +117,14 @@ void DrillFrame::buildCommonControls() {
          {.name = u"Command2"_s,
           .sizeTwips = {1935, 1455},
           .font = screenFont(row_.screen.targetFontPoints),
-          .back = 0x00FF80FF,
+          .back = palette::kPink,
           .graphical = true,
           .takesFocus = false}},
     };
     for (const auto& b : buttons)
         this->*b.control = makeButton(this, b.spec);
 
-    constexpr std::uint32_t kBlue = 0x00FF0000;
+    using palette::kBlue;
     const struct {
         QLabel* DrillFrame::*control;
         LabelSpec spec;

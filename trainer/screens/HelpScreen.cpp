@@ -1,4 +1,5 @@
 #include "screens/HelpScreen.h"
+#include "core/Palette.h"
 
 #include "core/HelpText.h"
 #include "core/TitleLogic.h"
@@ -16,11 +17,11 @@ namespace fingrel {
 
 namespace {
 
-constexpr std::uint32_t kFormBack = 0x00008000;
-constexpr std::uint32_t kFormFore = 0x00800000;
-constexpr std::uint32_t kTextBack = 0x0080FF80;
-constexpr std::uint32_t kTextFore = 0x00400000;
-constexpr std::uint32_t kButtonBack = 0x00FF00FF;
+constexpr std::uint32_t kFormBack = palette::kDarkGreen;
+constexpr std::uint32_t kFormFore = palette::kNavy;
+constexpr std::uint32_t kTextBack = palette::kPaleGreen;
+constexpr std::uint32_t kTextFore = palette::kDeepNavy;
+constexpr std::uint32_t kButtonBack = palette::kMagenta;
 
 // Narrower screens than this get the help text in 10-point type.
 constexpr double kNarrowScreenTwips = 13000;

@@ -1,6 +1,6 @@
 #include "screens/ResultsScreen.h"
+#include "core/Palette.h"
 
-#include "core/ClassFolder.h"
 #include "core/ResultsRecord.h"
 #include "core/Twips.h"
 #include "resources/Resources.h"
@@ -21,7 +21,7 @@ namespace fingrel {
 
 namespace {
 
-constexpr std::uint32_t kNavy = 0x00800000;
+using palette::kNavy;
 
 constexpr double kLevelLabelDesignTop = 5040; // Ан3's top before the first placement
 constexpr double kPictureSide = 2400;         // Image1 and Image2 at their design size
@@ -38,13 +38,12 @@ QString greeting(const QString& surname) {
     return u"Уважаем"_s + greetingEnding(surname) + u"  "_s + surname + u'!';
 }
 
-ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, QStringList logPaths,
+ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, Leaving& leaving,
                              QWidget* parent)
-    : ScreenWindow(u"Рез"_s, parent), state_(state), ports_(ports), navigator_(navigator),
-      logPaths_(std::move(logPaths)) {
+    : ScreenWindow(u"Рез"_s, parent), state_(state), ports_(ports), navigator_(navigator), leaving_(leaving) {
     setWindowTitle(u"Результат"_s);
     QPalette p = palette();
-    p.setColor(QPalette::Window, colourFromBgr(0x0000C000));
+    p.setColor(QPalette::Window, colourFromBgr(palette::kGreen));
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
@@ -55,7 +54,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
         LabelSpec spec;
     } labels[] = {
         {&ResultsScreen::Label1,
-         {.name = u"Label1"_s, .font = screenFont(16.5), .fore = kNavy, .back = 0x00FF80FF}},
+         {.name = u"Label1"_s, .font = screenFont(16.5), .fore = kNavy, .back = palette::kPink}},
         {&ResultsScreen::Label2,
          {.name = u"Label2"_s, .caption = u"Результаты работы"_s, .font = screenFont(13.5)}},
     };
@@ -100,8 +99,8 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
     Хотите = makeLabel(this, {.name = u"Хотите"_s,
                               .caption = u"Хотите напечатать результаты?"_s,
                               .font = screenFont(13.5),
-                              .fore = 0x00000000,
-                              .back = 0x0080FFFF,
+                              .fore = palette::kBlack,
+                              .back = palette::kPaleYellow,
                               .opaque = true});
     Хотите->hide();
 
@@ -116,7 +115,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"Да"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(12, true),
-          .back = 0x000080FF,
+          .back = palette::kOrange,
           .graphical = true},
          false},
         {&ResultsScreen::Нет,
@@ -124,7 +123,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"Нет"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(12, true),
-          .back = 0x0000FFFF,
+          .back = palette::kYellow,
           .graphical = true},
          false},
         {&ResultsScreen::ОК,
@@ -132,7 +131,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"ОК"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(12, true),
-          .back = 0x008080FF,
+          .back = palette::kSalmon,
           .graphical = true},
          false},
         {&ResultsScreen::В_начало,
@@ -140,7 +139,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"В начало"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(13.5),
-          .back = 0x0000FFFF,
+          .back = palette::kYellow,
           .graphical = true},
          true},
         {&ResultsScreen::Выход,
@@ -148,7 +147,7 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
           .caption = u"Выход"_s,
           .sizeTwips = buttonSize,
           .font = screenFont(13.5),
-          .back = 0x0000C0C0,
+          .back = palette::kOlive,
           .graphical = true},
          true},
     };
@@ -163,8 +162,8 @@ ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& naviga
 
     notice_ = makeLabel(this, {.name = u"Сообщение"_s,
                                .font = screenFont(12, true),
-                               .fore = 0x00000000,
-                               .back = 0x0080FFFF,
+                               .fore = palette::kBlack,
+                               .back = palette::kPaleYellow,
                                .opaque = true});
     notice_->setWordWrap(true);
     notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -313,25 +312,6 @@ void ResultsScreen::В_начало_Click() {
     increment(state_.returnsToTitle);
 }
 
-QString ResultsScreen::logElsewhereNotice(const QString& writtenTo) {
-    if (writtenTo.isEmpty())
-        return u"Журнал результатов недоступен: результаты записать не удалось."_s;
-    return u"Журнал результатов недоступен: результаты записаны в файл "_s + writtenTo;
-}
-
-QString ResultsScreen::printElsewhereNotice(const PrintOutcome& outcome) {
-    switch (outcome.kind) {
-    case PrintOutcome::Kind::PdfFile:
-        return u"Принтер недоступен: результаты сохранены в файл "_s + outcome.where;
-    case PrintOutcome::Kind::Lost:
-        return u"Принтер недоступен, и сохранить результаты в файл не удалось."_s;
-    case PrintOutcome::Kind::Nothing:
-    case PrintOutcome::Kind::Printer:
-        break;
-    }
-    return {};
-}
-
 void ResultsScreen::showNotice(const QString& text) {
     notices_.append(text);
     notice_->setText(notices_.join(u'\n'));
@@ -348,18 +328,12 @@ void ResultsScreen::placeNotice() {
     notice_->move(twipsToPixels(W * 0.05), Да->y() + Да->height() + twipsToPixels(200));
 }
 
+// The record goes out through the leaving service; where it went instead of
+// the usual log is said under the print question.
 void ResultsScreen::writeRecord() {
-    // A log that cannot be written must not keep the student from leaving.
-    const QByteArray record = logRecord(state_, ports_.clock.now(), QLocale::system());
-    writtenLog_ = appendToFirstWritableLog(logPaths_, record);
-    // The class folder gets a copy after the local log, within its deadline.
-    copyToClassFolder(record);
-    leaving_.written(state_);
-}
-
-void ResultsScreen::recordAtSessionEnd() {
-    if (leaving_.dueAtSessionEnd(state_))
-        writeRecord();
+    const LeavingOutcome left = leaving_.leave(state_);
+    if (!left.notice.isEmpty())
+        showNotice(left.notice);
 }
 
 void ResultsScreen::Выход_Click() {
@@ -370,9 +344,6 @@ void ResultsScreen::Выход_Click() {
     Хотите->show();
     Да->show();
     Нет->show();
-    // Whoever collects the log must be able to find a record that went elsewhere.
-    if (logPaths_.isEmpty() || writtenLog_ != logPaths_.first())
-        showNotice(logElsewhereNotice(writtenLog_));
 }
 
 void ResultsScreen::Да_Click() {

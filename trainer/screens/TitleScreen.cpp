@@ -1,4 +1,5 @@
 #include "screens/TitleScreen.h"
+#include "core/Palette.h"
 
 #include "core/KeyFilters.h"
 #include "core/Twips.h"
@@ -27,17 +28,17 @@ const QString kCueRefused = u"Windows XP - стандартный звук"_s;
 const QString kCueClick = u"click2"_s;
 const QString kLockMessage = u"Нужно выйти из программы и зайти снова!"_s;
 
-constexpr std::uint32_t kFormBack = 0x0000C000;
-constexpr std::uint32_t kFormFore = 0x000000C0;
-constexpr std::uint32_t kBlack = 0x00000000;
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kYellow = 0x0000FFFF;
-constexpr std::uint32_t kNavy = 0x00800000;
-constexpr std::uint32_t kLabel2Back = 0x0000C0C0;
-constexpr std::uint32_t kCreditFore = 0x00C00000;
-constexpr std::uint32_t kLevelHover = 0x00FFFFC0;
-constexpr std::uint32_t kResultsHover = 0x0033AAFF;
-constexpr std::uint32_t kAboutHover = 0x0099FFFF;
+constexpr std::uint32_t kFormBack = palette::kGreen;
+constexpr std::uint32_t kFormFore = palette::kDarkRed;
+constexpr std::uint32_t kLabel2Back = palette::kOlive;
+constexpr std::uint32_t kCreditFore = palette::kCreditBlue;
+using palette::kAboutHover;
+using palette::kBlack;
+using palette::kLevelHover;
+using palette::kNavy;
+using palette::kRed;
+using palette::kResultsHover;
+using palette::kYellow;
 
 // Design sizes in twips of the controls that do not size themselves.
 constexpr QSizeF kImage1Size{9456, 792};

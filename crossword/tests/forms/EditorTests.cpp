@@ -293,7 +293,7 @@ TEST_F(EditorTest, CreateStartsAFreshEditor) {
     editor = fresh;
 }
 
-TEST_F(EditorTest, EditedCrosswordOpensInThePlayerWithTheSameCellsNumbersAndQuestions) {
+TEST_F(EditorTest, EditedCrosswordOpensInThePlayerWithSameCellsNumbersAndQuestions) {
     const QString word = u"мир"_s;
     for (int c = 0; c < 3; ++c)
         typeWithPad(grid(), cellIndex(4, 6 + c), keyOf(word.at(c)));

@@ -241,6 +241,9 @@ TEST_F(PrintCommandsTest, EditorAnswerKeyHasTheLettersAndTheWorksheetNone) {
     }
     for (const auto& [letter, count] : letterCounts(u"ответы"_s))
         inKey[letter] -= count;
+    // The worksheet's line for the student's name and class.
+    for (const auto& [letter, count] : letterCounts(u"Фамилия, класс"_s))
+        inSheet[letter] -= count;
     std::erase_if(inKey, [](const auto& entry) { return entry.second == 0; });
     std::erase_if(inSheet, [](const auto& entry) { return entry.second == 0; });
     EXPECT_EQ(inKey, letterCounts(sampleLetters()));

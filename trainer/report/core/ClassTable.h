@@ -5,7 +5,7 @@
 // the share of wrong keys among all keys typed. A record without a level line
 // (the trainer opened and left without typing) is a visit, not a lesson.
 
-#include "report/core/LogRecord.h"
+#include "log/LogRecord.h"
 
 #include <QDate>
 #include <QString>
@@ -15,6 +15,13 @@
 #include <vector>
 
 namespace fingrel::report {
+
+// The log's records under the names the report uses.
+using resultslog::kLevels;
+using resultslog::LevelInfo;
+using resultslog::levelInfo;
+using resultslog::LevelResult;
+using resultslog::SessionRecord;
 
 // Days from `from` to `to`, both included; an invalid end leaves that side open.
 struct DateRange {

@@ -115,8 +115,8 @@ TEST_F(LogFolder, AFileWithoutReadAccessIsRefused) {
 TEST_F(LogFolder, TheClassFolderComesFromTheSystemSettings) {
     ASSERT_TRUE(writeBytes(path(u"fingrel/fingrel.conf"_s),
                            "# the administrator's settings\n[log]\nclassFolder=/srv/class 7b\n"));
-    EXPECT_EQ(classFolderFrom(path(u"fingrel/fingrel.conf"_s)), u"/srv/class 7b"_s);
-    EXPECT_EQ(classFolderFrom(path(u"none.conf"_s)), QString());
+    EXPECT_EQ(fingrel::resultslog::classFolderSetting(path(u"fingrel/fingrel.conf"_s)), u"/srv/class 7b"_s);
+    EXPECT_EQ(fingrel::resultslog::classFolderSetting(path(u"none.conf"_s)), QString());
     const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(path(u"elsewhere"_s) + u':' + dir.path()));
     EXPECT_EQ(configuredClassFolder(), u"/srv/class 7b"_s);
