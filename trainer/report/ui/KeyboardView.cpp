@@ -80,7 +80,7 @@ KeyboardView::KeyboardView(const QString& layout, const QString& title, QWidget*
         keys_.push_back({label, character, QRectF(spec.column, spec.row, spec.width, spec.height)});
     }
     setTotals({});
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(heightForWidth(sizeHint().width()));
 }
 

@@ -36,7 +36,7 @@ public:
     QLabel* keyFor(const QString& character) const;
     const QString& layout() const { return layout_; }
 
-    bool hasHeightForWidth() const override { return true; }
+    // The height for a width; the view sets its own height to it when resized.
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 

@@ -143,7 +143,8 @@ TEST(PrintElsewhereNotice, NamesWhereThePageWentWhenNoPrinterTookIt) {
         {{PrintOutcome::Kind::Nothing, QString()}, QString()},
         {{PrintOutcome::Kind::PdfFile, u"/home/u/Пальчатка.pdf"_s},
          u"Принтер недоступен: результаты сохранены в файл /home/u/Пальчатка.pdf"_s},
-        {{PrintOutcome::Kind::Lost, u"/x.pdf"_s}, u"Принтер недоступен, и сохранить результаты в файл не удалось."_s},
+        {{PrintOutcome::Kind::Lost, u"/x.pdf"_s},
+         u"Принтер недоступен, и сохранить результаты в файл не удалось."_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(printElsewhereNotice(c.outcome), c.notice) << c.outcome.where.toStdString();
