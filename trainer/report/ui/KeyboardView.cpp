@@ -117,8 +117,19 @@ QSize KeyboardView::sizeHint() const {
 
 void KeyboardView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const double scale =
-        std::min(width() / (kKeyboardWidth + 2 * kMargin), height() / (kKeyboardHeight + 2 * kMargin));
+    placeKeys();
+}
+
+void KeyboardView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeKeys();
+}
+
+void KeyboardView::placeKeys() {
+    // The keys fill the width; the height follows it.
+    if (height() != heightForWidth(width()))
+        setFixedHeight(heightForWidth(width()));
+    const double scale = width() / (kKeyboardWidth + 2 * kMargin);
     for (const Key& key : keys_) {
         const QRectF r = key.twips.translated(kMargin, kMargin);
         key.label->setGeometry(

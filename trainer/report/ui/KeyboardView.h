@@ -42,8 +42,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void placeKeys();
     struct Key {
         QLabel* label;
         QString character; // empty for Shift, Tab and the other keys that type none
