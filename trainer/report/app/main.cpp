@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Журнал класса"));
     installRussianQtTranslations(app);
     if (command.batch())
-        return runBatch(command, writePdfReport, out, err);
+        return runBatch(command, writePdfReportWithKeys, out, err);
 
     ReportWindow window;
     window.show();

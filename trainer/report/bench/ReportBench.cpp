@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
 
     if (argc > 3 && QByteArray(argv[3]) == "load")
         return 0;
-    ReportWindow window;
+    ReportWindow window(dir.filePath(QStringLiteral("bench.conf")));
     window.show();
     QApplication::processEvents();
     clock.restart();

@@ -1,5 +1,7 @@
 #include "report/bench/SampleClass.h"
 
+#include "keys/KeyRecord.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
@@ -39,6 +41,35 @@ QString item(int v) {
     return u' ' + QString::number(v) + u' ';
 }
 
+// The keys of one level run: its keyboard's letters and space, the errors
+// falling more often on the hard ones, times on levels 1 and 2.
+keys::LevelKeys levelKeys(std::size_t level, int count, int errors, std::mt19937& random) {
+    const bool english = level >= 4;
+    const QString letters =
+        english ? u"abcdefghijklmnopqrstuvwxyz ,."_s : u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя ,."_s;
+    keys::LevelKeys out;
+    out.level = QString::fromUtf16(kLevelTable[level].tag);
+    out.layout = english ? u"en"_s : u"ru"_s;
+    const bool timed = level == 0 || level == 1 || level == 4 || level == 5;
+    const int perKey = std::max(1, count / int(letters.size()));
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        keys::KeyStats k;
+        k.key = letters.mid(i, 1);
+        k.seen = perKey + int(random() % 5);
+        // Later letters of the row are the hard ones.
+        const int wrong =
+            std::min(k.seen, int(random() % unsigned(1 + 2 * errors * (i + 1) / letters.size())));
+        k.first = k.seen - wrong;
+        if (wrong > 0)
+            k.typed.insert(letters.mid((i + 1) % letters.size(), 1), wrong);
+        if (timed)
+            for (int t = 0; t < std::min(k.first, keys::kMaxTimesPerKey); ++t)
+                k.ms.push_back(250 + int(random() % 700));
+        out.keys.push_back(std::move(k));
+    }
+    return out;
+}
+
 } // namespace
 
 int writeSampleClass(const QString& folder, const SampleClass& sample) {
@@ -49,6 +80,7 @@ int writeSampleClass(const QString& folder, const SampleClass& sample) {
         const QString dir = QDir(folder).filePath(u"pc-%1"_s.arg(pc + 1, 2, 10, QChar(u'0')));
         QDir().mkpath(dir);
         QString text;
+        QByteArray keyLines;
         for (int r = 0; r < sample.recordsPerFile; ++r) {
             // Time moves on through the file, as on a real computer.
             const double progress = double(r) / std::max(1, sample.recordsPerFile - 1);
@@ -65,6 +97,11 @@ int writeSampleClass(const QString& folder, const SampleClass& sample) {
             text += u"\r\n"_s + when.toString(u"dd.MM.yyyy HH:mm:ss"_s) + surname + u"\r\n"_s;
             const double skill = 0.6 + 0.8 * double(s % 7) / 6.0;
             // One to three levels a session, as in a lesson.
+            keys::KeyRecord keyRecord;
+            keyRecord.date = QDateTime(when.date(), when.time(), Qt::UTC);
+            keyRecord.surname = surname;
+            keyRecord.computer = QDir(dir).dirName();
+            keyRecord.account = u"class"_s;
             std::array<bool, 7> chosen{};
             for (unsigned k = 0, n = 1 + unsigned(random() % 3); k < n; ++k)
                 chosen[random() % chosen.size()] = true;
@@ -76,15 +113,26 @@ int writeSampleClass(const QString& folder, const SampleClass& sample) {
                 const int speed = std::max(1, int((level.startSpeed + level.gain * progress) * skill) +
                                                   int(random() % 7) - 3);
                 const int count = std::max(1, speed * seconds / 60);
+                const int errors = int(double(count) * (0.08 - 0.05 * progress) / skill);
                 QString line = u' ' + QString::fromUtf16(level.tag) + u": "_s +
                                QString::fromUtf16(level.unit) + item(count);
                 if (level.errors)
-                    line += u"ош"_s + item(int(double(count) * (0.08 - 0.05 * progress) / skill));
+                    line += u"ош"_s + item(errors);
+                if (sample.keyRecords)
+                    keyRecord.levels.push_back(
+                        levelKeys(l, level.errors ? count : count * 5, errors + 1, random));
                 line += u"вр"_s + item(seconds) + u"сек, скор"_s + item(speed) +
                         QString::fromUtf16(level.unit) + (level.errors ? u" / мин;"_s : u" / мин;   "_s);
                 text += line + u"\r\n"_s;
             }
+            if (sample.keyRecords)
+                keyLines += keys::keyRecordLine(keyRecord);
             ++written;
+        }
+        if (sample.keyRecords) {
+            QFile keyFile(QDir(dir).filePath(u"Трен-клавиши.jsonl"_s));
+            if (keyFile.open(QIODevice::WriteOnly))
+                keyFile.write(keyLines);
         }
         QFile file(QDir(dir).filePath(u"Трен.txt"_s));
         if (!file.open(QIODevice::WriteOnly))

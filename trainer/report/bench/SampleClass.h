@@ -15,9 +15,11 @@ struct SampleClass {
     QDate firstDay = QDate(2024, 9, 2);
     int days = 120; // school days are spread over this many days
     unsigned seed = 7;
+    bool keyRecords = false; // also Трен-клавиши.jsonl beside each log, a line per session
 };
 
-// Writes <folder>/pc-NN/Трен.txt for each computer; returns the records written.
+// Writes <folder>/pc-NN/Трен.txt for each computer (and with keyRecords its
+// Трен-клавиши.jsonl); returns the records written.
 int writeSampleClass(const QString& folder, const SampleClass& sample);
 
 } // namespace fingrel::report

@@ -91,19 +91,26 @@ int runBatch(const CommandLine& command, const PdfWriter& writePdf, QTextStream&
         }
     }
     const ClassTable table = buildClassTable(loaded.records, command.range);
+    const KeyTable keys = buildKeyTable(readKeyFiles(findKeyFiles(paths)).records, command.range);
     int status = kExitOk;
     if (!command.csv.isEmpty()) {
         QString error;
-        if (writeFileAtomically(command.csv, classTableCsv(table), &error))
-            out << u"CSV: "_s << command.csv << u'\n';
-        else {
+        // With key records, their table goes beside the class table's.
+        const QString keysCsv = keys.empty() ? QString() : keyCsvPath(command.csv);
+        if (!keysCsv.isEmpty() && loaded.isLog(keysCsv)) {
+            err << u"fingrel-report: %1 — это журнал, отчёт в него не пишется\n"_s.arg(keysCsv);
+            status = kExitNotWritten;
+        } else if (writeFileAtomically(command.csv, classTableCsv(table), &error) &&
+                   (keysCsv.isEmpty() || writeFileAtomically(keysCsv, keyTableCsv(table, keys), &error))) {
+            out << u"CSV: "_s << command.csv << (keysCsv.isEmpty() ? QString() : u", "_s + keysCsv) << u'\n';
+        } else {
             err << u"fingrel-report: %1 не записан: %2\n"_s.arg(command.csv, error);
             status = kExitNotWritten;
         }
     }
     if (!command.pdf.isEmpty()) {
         QString error;
-        if (writePdf && writePdf(command.pdf, table, &error))
+        if (writePdf && writePdf(command.pdf, table, keys.empty() ? nullptr : &keys, &error))
             out << u"PDF: "_s << command.pdf << u'\n';
         else {
             err << u"fingrel-report: %1 не записан: %2\n"_s.arg(command.pdf, error);

@@ -9,6 +9,7 @@
 //   3  a report file could not be written.
 
 #include "report/core/ClassTable.h"
+#include "report/core/KeyTable.h"
 #include "report/core/LogSources.h"
 
 #include <QString>
@@ -35,7 +36,9 @@ CommandLine parseCommandLine(const QStringList& arguments); // without the progr
 QString usageText();
 
 // Writes the PDF of the class; set by the part of the program that draws.
-using PdfWriter = std::function<bool(const QString& path, const ClassTable& table, QString* error)>;
+// keys: the class's key statistics when key files were found, else null.
+using PdfWriter =
+    std::function<bool(const QString& path, const ClassTable& table, const KeyTable* keys, QString* error)>;
 
 // Reads the logs (the class folder when no path is given) and writes the
 // files asked for. out gets the summary line, err the problems.

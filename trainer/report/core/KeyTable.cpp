@@ -1,7 +1,10 @@
 #include "report/core/KeyTable.h"
 
+#include "report/core/FileFollower.h"
+
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -20,12 +23,19 @@ std::optional<double> KeyTotals::rate() const {
 }
 
 std::optional<int> KeyTotals::medianMs() const {
-    if (ms.empty())
+    qint64 total = 0;
+    for (int n : msSteps)
+        total += n;
+    if (total == 0)
         return std::nullopt;
-    std::vector<int> sorted = ms;
-    const auto middle = sorted.begin() + std::ptrdiff_t(sorted.size() / 2);
-    std::nth_element(sorted.begin(), middle, sorted.end());
-    return *middle;
+    // The time with as many below it as above it (the upper middle of an even count).
+    qint64 below = 0;
+    for (std::size_t i = 0; i < msSteps.size(); ++i) {
+        below += msSteps[i];
+        if (below > total / 2)
+            return int(i) * kMsStep;
+    }
+    return (kMsSteps - 1) * kMsStep;
 }
 
 QStringList KeyTotals::mostTypedInstead(int n) const {
@@ -49,7 +59,10 @@ void KeyTotals::add(const KeyStats& stats) {
     first += stats.first;
     for (auto it = stats.typed.begin(); it != stats.typed.end(); ++it)
         typed[it.key()] += it.value();
-    ms.insert(ms.end(), stats.ms.begin(), stats.ms.end());
+    if (!stats.ms.empty() && msSteps.empty())
+        msSteps.assign(kMsSteps, 0);
+    for (int t : stats.ms)
+        ++msSteps[std::size_t(std::clamp(t / kMsStep, 0, kMsSteps - 1))];
 }
 
 void KeyTotals::add(const KeyTotals& other) {
@@ -57,7 +70,10 @@ void KeyTotals::add(const KeyTotals& other) {
     first += other.first;
     for (auto it = other.typed.begin(); it != other.typed.end(); ++it)
         typed[it.key()] += it.value();
-    ms.insert(ms.end(), other.ms.begin(), other.ms.end());
+    if (!other.msSteps.empty() && msSteps.empty())
+        msSteps.assign(kMsSteps, 0);
+    for (std::size_t i = 0; i < other.msSteps.size(); ++i)
+        msSteps[i] += other.msSteps[i];
 }
 
 namespace {
@@ -147,26 +163,37 @@ void addHardest(KeyTable& table) {
 
 } // namespace
 
-KeyTable buildKeyTable(const std::vector<KeyRecord>& records, const DateRange& range, int level) {
-    KeyTable table;
-    for (const KeyRecord& record : records) {
+void addToKeyTable(KeyTable& table, const std::vector<KeyRecord>& records, std::size_t from,
+                   const DateRange& range, int level) {
+    for (std::size_t i = from; i < records.size(); ++i) {
+        const KeyRecord& record = records[i];
         if (!range.contains(record.date.date()))
             continue;
         StudentKeys& student = table.students[studentKey(record.surname)];
-        student.surname = record.surname;
+        if (!student.latest.isValid() || record.date >= student.latest) {
+            student.surname = record.surname;
+            student.latest = record.date;
+        }
         for (const keys::LevelKeys& l : record.levels) {
             if (level >= 0 && keyLevelIndex(l.level) != level)
                 continue;
             KeyboardTotals& mine = l.layout == u"en"_s ? student.en : student.ru;
             KeyboardTotals& all = l.layout == u"en"_s ? table.wholeClass.en : table.wholeClass.ru;
             for (const KeyStats& k : l.keys) {
-                const QString key = k.key.toLower();
+                // Most keys come in lower case already: no new text for them.
+                const QString key = k.key.isLower() ? k.key : k.key.toLower();
                 mine[key].add(k);
                 all[key].add(k);
             }
         }
     }
+    table.hardest.clear();
     addHardest(table);
+}
+
+KeyTable buildKeyTable(const std::vector<KeyRecord>& records, const DateRange& range, int level) {
+    KeyTable table;
+    addToKeyTable(table, records, 0, range, level);
     return table;
 }
 
@@ -226,7 +253,8 @@ QStringList findKeyFiles(const QStringList& paths) {
     return found;
 }
 
-void KeyRecordSet::add(std::vector<KeyRecord>&& more) {
+std::size_t KeyRecordSet::add(std::vector<KeyRecord>&& more) {
+    const std::size_t before = records.size();
     for (KeyRecord& r : more) {
         int keys = 0;
         for (const auto& l : r.levels)
@@ -239,8 +267,23 @@ void KeyRecordSet::add(std::vector<KeyRecord>&& more) {
         seen_.insert(identity, 1);
         records.push_back(std::move(r));
     }
-    std::stable_sort(records.begin(), records.end(),
-                     [](const KeyRecord& a, const KeyRecord& b) { return a.date < b.date; });
+    return records.size() - before;
+}
+
+KeyRecordSet readKeyFiles(const QStringList& files, FileFollower* follower) {
+    KeyRecordSet set;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (file.size() > kLargestKeyFile || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        keys::KeyReadResult read = keys::readKeyRecords(bytes);
+        set.badLines += read.badLines;
+        set.add(std::move(read.records));
+        if (follower)
+            follower->follow(path, read.consumed);
+    }
+    return set;
 }
 
 } // namespace fingrel::report

@@ -18,6 +18,8 @@
 
 namespace fingrel::report {
 
+class FileFollower;
+
 // A key seen fewer times than this has too little data for a rate.
 inline constexpr int kFewestSeen = 20;
 
@@ -25,11 +27,16 @@ struct KeyTotals {
     qint64 seen = 0;
     qint64 first = 0;
     QHash<QString, qint64> typed; // what was typed instead; "" for a character left out
-    std::vector<int> ms;          // every time kept, for the median
+    // The times to the right key in steps of kMsStep (the last step holds all
+    // the longer ones), for the median; empty until a time is added.
+    std::vector<int> msSteps;
+    static constexpr int kMsStep = 10;
+    static constexpr int kMsSteps = 1000;
 
     qint64 wrong() const { return seen - first; }
     // wrong / seen; none below kFewestSeen.
     std::optional<double> rate() const;
+    // The median time to the right key, to kMsStep (the lower edge of its step).
     std::optional<int> medianMs() const;
     // The three characters most often typed instead, most frequent first.
     QStringList mostTypedInstead(int n = 3) const;
@@ -42,6 +49,7 @@ using KeyboardTotals = QHash<QString, KeyTotals>;
 
 struct StudentKeys {
     QString surname; // the most recent spelling
+    QDateTime latest;
     KeyboardTotals ru;
     KeyboardTotals en;
     const KeyboardTotals& layout(const QString& name) const { return name == u"en" ? en : ru; }
@@ -71,6 +79,10 @@ int keyLevelIndex(const QString& name);
 // Sums the records of the period and level (-1: all), matched to students by
 // studentKey(surname).
 KeyTable buildKeyTable(const std::vector<keys::KeyRecord>& records, const DateRange& range, int level = -1);
+// Adds records [from, end) of `records` (new ones, not yet in the table) under
+// the same period and level.
+void addToKeyTable(KeyTable& table, const std::vector<keys::KeyRecord>& records, std::size_t from,
+                   const DateRange& range, int level = -1);
 
 // "а", "пробел", "пропуск" (the empty text: a character left out).
 QString keyDisplayName(const QString& key);
@@ -88,10 +100,16 @@ bool isKeyFile(const QString& path);
 struct KeyRecordSet {
     std::vector<keys::KeyRecord> records;
     int badLines = 0;
-    void add(std::vector<keys::KeyRecord>&& more);
+    // Returns how many were new; they are the last ones of `records`.
+    std::size_t add(std::vector<keys::KeyRecord>&& more);
 
 private:
     QHash<QString, int> seen_;
 };
+
+// Reads the key files whole (a file over kLargestKeyFile or unreadable is
+// passed over); with a follower, each file is followed from where it was read.
+inline constexpr qint64 kLargestKeyFile = 256LL * 1024 * 1024;
+KeyRecordSet readKeyFiles(const QStringList& files, FileFollower* follower = nullptr);
 
 } // namespace fingrel::report

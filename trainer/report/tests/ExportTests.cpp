@@ -156,6 +156,27 @@ TEST_F(CommandLineRun, AGoodFolderGivesBothFilesAndTheSummary) {
     EXPECT_EQ(bytes.count("\r\n"), 3); // header, Ёлкин, петрова: Сидоров worked before March
 }
 
+TEST_F(CommandLineRun, KeyFilesBesideTheLogsGoIntoBothFiles) {
+    ASSERT_TRUE(writeBytes(path(u"logs/pc1/Трен.txt"_s), computerOne()));
+    ASSERT_TRUE(
+        writeBytes(path(u"logs/pc1/Трен-клавиши.jsonl"_s),
+                   R"({"v":1,"date":"2024-03-11T09:00:00","surname":"Петрова","computer":"pc1",)"
+                   R"("account":"a","levels":[{"level":"Ру2","layout":"ru","keys":[{"key":"ы","seen":40,)"
+                   R"("first":30,"typed":{"ь":6},"ms":[400]}],"extra":{}}]})"
+                   "\n"));
+    const RunResult run =
+        runReport({u"--pdf"_s, path(u"out.pdf"_s), u"--csv"_s, path(u"out.csv"_s), path(u"logs"_s)});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile keys(path(u"out-клавиши.csv"_s));
+    ASSERT_TRUE(keys.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(keys.readAll().contains("Петрова;ru;ы;40;10;25,0;400;ь 6\r\n"));
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    const QString text = pdfText(path(u"out.pdf"_s)).simplified();
+    EXPECT_TRUE(text.contains(u"10 самых трудных клавиш класса"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Клавиши: слабые — ы 25 %"_s)) << text.toStdString();
+}
+
 TEST_F(CommandLineRun, AnEmptyFolderReadsNothingAndFails) {
     ASSERT_TRUE(QDir().mkpath(path(u"empty"_s)));
     const RunResult run = runReport({u"--csv"_s, path(u"out.csv"_s), path(u"empty"_s)});

@@ -126,11 +126,9 @@ TEST(KeyTable, ThePeriodAndTheLevelChooseTheSessions) {
 
 TEST(KeyRecordSet, TheSameSessionFromTwoFilesCountsOnce) {
     KeyRecordSet set;
-    set.add(smallClass());
-    set.add(smallClass());
+    EXPECT_EQ(set.add(smallClass()), smallClass().size());
+    EXPECT_EQ(set.add(smallClass()), 0u);
     EXPECT_EQ(set.records.size(), smallClass().size());
-    EXPECT_TRUE(std::is_sorted(set.records.begin(), set.records.end(),
-                               [](const auto& a, const auto& b) { return a.date < b.date; }));
 }
 
 TEST(KeyFiles, FoundInFoldersAndBesideALogGiven) {

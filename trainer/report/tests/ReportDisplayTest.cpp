@@ -3,11 +3,13 @@
 // screenshots for the README.
 
 #include "report/bench/SampleClass.h"
+#include "report/ui/KeyboardView.h"
 #include "report/ui/ReportWindow.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QDir>
+#include <QLabel>
 #include <QScreen>
 #include <QSet>
 #include <QTabWidget>
@@ -51,9 +53,11 @@ TEST(ReportOnDisplay, OpensAFolderShowsTheClassAndDrawsAStudentsChart) {
     sample.recordsPerFile = 60;
     sample.firstDay = QDate(2024, 9, 2);
     sample.days = 110;
+    sample.keyRecords = true;
     writeSampleClass(logs.path(), sample);
 
-    ReportWindow window;
+    QTemporaryDir config; // not the user's own settings, and not in the folder the report follows
+    ReportWindow window(config.filePath(u"fingrel-report.conf"_s));
     window.resize(1000, 720);
     window.move(0, 0);
     window.show();
@@ -92,6 +96,31 @@ TEST(ReportOnDisplay, OpensAFolderShowsTheClassAndDrawsAStudentsChart) {
     const QRect onScreen(chart->mapTo(&window, QPoint(0, 0)), chart->size());
     EXPECT_GT(distinctColours(studentImage.copy(onScreen)), 20);
     keep(studentImage, u"report-student.png"_s);
+
+    // The student's keyboards: on the screen each key in the colour of its error rate.
+    ASSERT_TRUE(window.showStudentKeys(shown.first()));
+    auto* keyboard = window.findChild<KeyboardView*>(u"keyboard_ru"_s);
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_TRUE(keyboard->isVisible());
+    const QImage keysImage = fromScreen(window);
+    keep(keysImage, u"report-keys.png"_s);
+    const auto& totals = window.keyTable().students.value(studentKey(shown.first())).ru;
+    int checked = 0;
+    for (auto it = totals.begin(); it != totals.end(); ++it) {
+        QLabel* key = keyboard->keyFor(it.key());
+        if (!key || !key->isVisible())
+            continue;
+        const QPoint corner = key->mapTo(&window, QPoint(4, 4));
+        const QColor drawn = keysImage.pixelColor(corner);
+        const QColor expected = rateColour(it->rate());
+        EXPECT_LT(std::abs(drawn.red() - expected.red()) + std::abs(drawn.green() - expected.green()) +
+                      std::abs(drawn.blue() - expected.blue()),
+                  24)
+            << it.key().toStdString() << ": " << drawn.name().toStdString() << " for "
+            << expected.name().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
 }
 
 } // namespace

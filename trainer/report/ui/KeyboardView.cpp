@@ -15,11 +15,36 @@ namespace {
 constexpr double kKeyboardHeight = 4 * kKeyPitch + 612;
 constexpr double kMargin = 60;
 
-QString keyStyle(const QColor& background) {
-    const QColor text = background.lightness() < 110 ? Qt::white : Qt::black;
-    return u"QLabel { background: %1; color: %2; border: 1px solid #505050; border-radius: 3px; }"_s.arg(
-        background.name(), text.name());
-}
+// A key: its colour as a rounded face under the caption. Painted by hand, not
+// by a style sheet: a lesson's new record recolours every key at once.
+class KeyCap : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setFace(const QColor& face) {
+        if (face == face_)
+            return;
+        face_ = face;
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, face.lightness() < 110 ? Qt::white : Qt::black);
+        setPalette(p);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QColor(0x50, 0x50, 0x50));
+            p.setBrush(face_);
+            p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QColor face_ = Qt::white;
+};
 
 } // namespace
 
@@ -48,26 +73,27 @@ KeyboardView::KeyboardView(const QString& layout, const QString& title, QWidget*
             character = u" "_s;
         else if (captions[i].size() == 1)
             character = captions[i].toLower();
-        auto* label = new QLabel(character == u" "_s ? QString() : captions[i], this);
+        auto* label = new KeyCap(character == u" "_s ? QString() : captions[i], this);
         label->setObjectName(u"key_"_s + spec.name);
         label->setAlignment(Qt::AlignCenter);
         label->setAccessibleName(character.isEmpty() ? captions[i] : keyDisplayName(character));
         keys_.push_back({label, character, QRectF(spec.column, spec.row, spec.width, spec.height)});
     }
     setTotals({});
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(heightForWidth(sizeHint().width()));
 }
 
 void KeyboardView::setTotals(const KeyboardTotals& totals) {
     for (const Key& key : keys_) {
         if (key.character.isEmpty()) {
-            key.label->setStyleSheet(keyStyle(QColor(0xF4, 0xF4, 0xF4)));
+            static_cast<KeyCap*>(key.label)->setFace(QColor(0xF4, 0xF4, 0xF4));
             key.label->setToolTip(QString());
             continue;
         }
         const auto it = totals.find(key.character);
         const KeyTotals t = it == totals.end() ? KeyTotals() : *it;
-        key.label->setStyleSheet(keyStyle(rateColour(t.rate())));
+        static_cast<KeyCap*>(key.label)->setFace(rateColour(t.rate()));
         const QString text = keyDescription(key.character, t);
         key.label->setToolTip(text);
         key.label->setAccessibleDescription(text);
@@ -91,8 +117,19 @@ QSize KeyboardView::sizeHint() const {
 
 void KeyboardView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const double scale =
-        std::min(width() / (kKeyboardWidth + 2 * kMargin), height() / (kKeyboardHeight + 2 * kMargin));
+    placeKeys();
+}
+
+void KeyboardView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeKeys();
+}
+
+void KeyboardView::placeKeys() {
+    // The keys fill the width; the height follows it.
+    if (height() != heightForWidth(width()))
+        setFixedHeight(heightForWidth(width()));
+    const double scale = width() / (kKeyboardWidth + 2 * kMargin);
     for (const Key& key : keys_) {
         const QRectF r = key.twips.translated(kMargin, kMargin);
         key.label->setGeometry(
@@ -101,7 +138,6 @@ void KeyboardView::resizeEvent(QResizeEvent* event) {
         font.setPixelSize(std::max(6, int(key.twips.height() * scale * 0.42)));
         key.label->setFont(font);
     }
-    setMinimumHeight(heightForWidth(width()));
 }
 
 RateLegend::RateLegend(QWidget* parent) : QWidget(parent) {

@@ -36,14 +36,16 @@ public:
     QLabel* keyFor(const QString& character) const;
     const QString& layout() const { return layout_; }
 
-    bool hasHeightForWidth() const override { return true; }
+    // The height for a width; the view sets its own height to it when resized.
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void placeKeys();
     struct Key {
         QLabel* label;
         QString character; // empty for Shift, Tab and the other keys that type none

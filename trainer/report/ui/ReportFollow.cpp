@@ -4,6 +4,7 @@
 
 #include "report/ui/ReportWindow.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
@@ -76,9 +77,13 @@ bool ReportWindow::checkForChanges() {
             continue;
         changed = true;
         if (isKeyFile(path)) {
+            // Only the new records are added to the keyboards' sums.
             keys::KeyReadResult read = keys::readKeyRecords(appended);
             keyRecords_.badLines += read.badLines;
-            keyRecords_.add(std::move(read.records));
+            const std::size_t fresh = keyRecords_.add(std::move(read.records));
+            addToKeyTable(keys_, keyRecords_.records, keyRecords_.records.size() - fresh, currentRange(),
+                          levelBox_->currentData().toInt());
+            keysCurrent_ = true;
         } else {
             mergeRecords(loaded_, readLogBytes(appended, path));
             finishMerge(loaded_);

@@ -4,8 +4,8 @@
 #include "report/ui/KeyboardView.h"
 #include "report/ui/ReportWindow.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,8 +19,6 @@ using namespace Qt::StringLiterals;
 namespace fingrel::report {
 
 namespace {
-
-constexpr qint64 kLargestKeyFile = 256LL * 1024 * 1024;
 
 QWidget* keyboardPair(QWidget* parent, const QString& whose, KeyboardView* (&views)[2],
                       const QString& prefix) {
@@ -58,7 +56,7 @@ QWidget* ReportWindow::buildKeysPage() {
     caption->setAccessibleName(u"Ученик"_s);
     keysStudent_ = new QComboBox(page);
     keysStudent_->setObjectName(u"keysStudent"_s);
-    keysStudent_->setAccessibleName(u"Ученик"_s);
+    keysStudent_->setAccessibleName(u"Ученик, чьи клавиши показаны"_s);
     keysStudent_->setMinimumContentsLength(24);
     caption->setBuddy(keysStudent_);
     keysSummary_ = new QLabel(page);
@@ -93,6 +91,8 @@ QWidget* ReportWindow::buildClassKeysPage() {
     hardest_->horizontalHeader()->setStretchLastSection(true);
     hardest_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hardest_->verticalHeader()->hide();
+    if (auto* corner = hardest_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(u"Выделить всю таблицу трудных клавиш"_s);
     side->addWidget(caption);
     side->addWidget(hardest_, 1);
     row->addLayout(side, 2);
@@ -145,19 +145,9 @@ void ReportWindow::fillClassKeys() {
 }
 
 void ReportWindow::loadKeys(const QStringList& paths) {
-    keyRecords_ = KeyRecordSet();
     follower_.clear();
     keyFiles_ = findKeyFiles(paths);
-    for (const QString& path : keyFiles_) {
-        QFile file(path);
-        if (file.size() > kLargestKeyFile || !file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = file.readAll();
-        keys::KeyReadResult read = keys::readKeyRecords(bytes);
-        keyRecords_.badLines += read.badLines;
-        keyRecords_.add(std::move(read.records));
-        follower_.follow(path, read.consumed);
-    }
+    keyRecords_ = readKeyFiles(keyFiles_, &follower_);
 }
 
 } // namespace fingrel::report

@@ -348,7 +348,9 @@ void ReportWindow::rebuild() {
     const QString chosen = studentBox_ ? studentBox_->currentText() : QString();
     model_->setTable(nullptr);
     table_ = buildClassTable(loaded_.records, range, levelBox_->currentData().toInt());
-    keys_ = buildKeyTable(keyRecords_.records, range, levelBox_->currentData().toInt());
+    if (!keysCurrent_)
+        keys_ = buildKeyTable(keyRecords_.records, range, levelBox_->currentData().toInt());
+    keysCurrent_ = false;
     model_->setTable(&table_, &keys_);
     classView_->resizeColumnsToContents();
 

@@ -109,6 +109,7 @@ private:
     ClassTable table_;
     KeyRecordSet keyRecords_;
     KeyTable keys_;
+    bool keysCurrent_ = false; // keys_ already holds every record under the chosen period and level
     FileFollower follower_;
     QStringList keyFiles_;
     QFileSystemWatcher* watcher_ = nullptr;

@@ -424,7 +424,8 @@ TEST(ScreenReaderNames, ReportLabelsKeepTheirTextAndEnterOpensAStudent) {
     sample.firstDay = QDate(2024, 9, 2);
     sample.days = 10;
     report::writeSampleClass(logs.path(), sample);
-    report::ReportWindow window;
+    QTemporaryDir config;
+    report::ReportWindow window(config.filePath(u"fingrel-report.conf"_s));
     window.show();
     window.openPaths({logs.path()});
 
