@@ -3,6 +3,7 @@
 #include "forms/Accessibility.h"
 #include "grid/Controls.h"
 #include "grid/TwipsPlacement.h"
+#include "model/AccessibleTexts.h"
 #include "model/PlayerRules.h"
 #include "model/PlayerState.h"
 #include "model/QuestionText.h"
@@ -64,6 +65,9 @@ PlayerWindow::PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, co
     connect(&grid(), &CrosswordGrid::letterChosen, this, &PlayerWindow::acceptLetter);
     connect(&grid().keyboard(), &GridKeyboard::keyPressed, this, &PlayerWindow::Label1_KeyPress);
     prepareForKeyboardAndReaders(this);
+    questionsDescription_ = grid().questionBox()->accessibleDescription();
+    // The window opens on the first cell of the crossword, where typing starts.
+    grid().letterCell(grid().keyboard().currentCell())->setFocus(Qt::OtherFocusReason);
 }
 
 void PlayerWindow::buildControls() {
@@ -149,9 +153,16 @@ void PlayerWindow::Command2_Click() {
     styleQuestions(Qt::AlignHCenter, 22, kBlue);
     Combo1->addItem(attemptLine(state_.attemptCount, state_.errorCount));
     Combo1->setCurrentIndex(Combo1->count() - 1);
-    grid().questionBox()->setPlainText(
-        state_.phase == PlayerPhase::Solved ? solvedText() : notSolvedText(state_.errorCount));
+    const QString verdict =
+        state_.phase == PlayerPhase::Solved ? solvedText() : notSolvedText(state_.errorCount);
+    grid().questionBox()->setPlainText(verdict);
     showPhase();
+    // The verdict is in the question box: the focus goes there, and a screen
+    // reader says it with the new attempt and the cells found wrong.
+    QTextEdit* box = grid().questionBox();
+    box->setAccessibleDescription(
+        checkAnnouncement(verdict, state_.attemptCount, state_.errorCount, state_.wrong));
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 void PlayerWindow::Command1_Click() {
@@ -159,6 +170,7 @@ void PlayerWindow::Command1_Click() {
     showPhase();
     styleQuestions(Qt::AlignLeft, 12, kBlack);
     grid().questionBox()->setPlainText(questionTextForDisplay(questionText_));
+    grid().questionBox()->setAccessibleDescription(questionsDescription_);
     // Wrong letters go; their yellow stays until the next check.
     showLetters();
 }

@@ -61,6 +61,8 @@ private:
     CrosswordDocument solution_;
     QString crosswordPath_;
     QString questionText_;
+    // What the question box says of itself while it shows the questions.
+    QString questionsDescription_;
     PlayerState state_;
 
     QPushButton* Command1 = nullptr;
