@@ -65,7 +65,7 @@ PlayerWindow::PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, co
     connect(&grid(), &CrosswordGrid::letterChosen, this, &PlayerWindow::acceptLetter);
     connect(&grid().keyboard(), &GridKeyboard::keyPressed, this, &PlayerWindow::Label1_KeyPress);
     prepareForKeyboardAndReaders(this);
-    questionsDescription_ = grid().questionBox()->accessibleDescription();
+    attemptsDescription_ = Combo1->accessibleDescription();
     // The window opens on the first cell of the crossword, where typing starts.
     grid().letterCell(grid().keyboard().currentCell())->setFocus(Qt::OtherFocusReason);
 }
@@ -157,12 +157,13 @@ void PlayerWindow::Command2_Click() {
         state_.phase == PlayerPhase::Solved ? solvedText() : notSolvedText(state_.errorCount);
     grid().questionBox()->setPlainText(verdict);
     showPhase();
-    // The verdict is in the question box: the focus goes there, and a screen
-    // reader says it with the new attempt and the cells found wrong.
-    QTextEdit* box = grid().questionBox();
-    box->setAccessibleDescription(
+    // The focus goes to the attempts list with its new line, and a screen
+    // reader says the verdict and the cells found wrong with it. (Not the
+    // question box: the caret moved by its new text would reach the reader
+    // before the focus, and the reader would take the focus there silently.)
+    Combo1->setAccessibleDescription(
         checkAnnouncement(verdict, state_.attemptCount, state_.errorCount, state_.wrong));
-    box->setFocus(Qt::OtherFocusReason);
+    Combo1->setFocus(Qt::OtherFocusReason);
 }
 
 void PlayerWindow::Command1_Click() {
@@ -170,7 +171,7 @@ void PlayerWindow::Command1_Click() {
     showPhase();
     styleQuestions(Qt::AlignLeft, 12, kBlack);
     grid().questionBox()->setPlainText(questionTextForDisplay(questionText_));
-    grid().questionBox()->setAccessibleDescription(questionsDescription_);
+    Combo1->setAccessibleDescription(attemptsDescription_);
     // Wrong letters go; their yellow stays until the next check.
     showLetters();
 }

@@ -61,8 +61,8 @@ private:
     CrosswordDocument solution_;
     QString crosswordPath_;
     QString questionText_;
-    // What the question box says of itself while it shows the questions.
-    QString questionsDescription_;
+    // What the attempts list says of itself while the student solves.
+    QString attemptsDescription_;
     PlayerState state_;
 
     QPushButton* Command1 = nullptr;

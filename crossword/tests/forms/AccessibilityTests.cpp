@@ -183,24 +183,24 @@ TEST_F(AccessibilityTest, TheQuestionsAreWalkedByCaret) {
     EXPECT_EQ(box->toPlainText(), u"1. Домашний зверь\n2. Река\n3. Гора"_s);
 }
 
-TEST_F(AccessibilityTest, AfterTheCheckTheFocusIsOnTheVerdictWithTheWrongCells) {
+TEST_F(AccessibilityTest, AfterTheCheckTheFocusIsOnTheAttemptsWithVerdictAndWrongCells) {
     PlayerWindow& player = openPlayer();
     CrosswordGrid& grid = player.grid();
-    const QString questionsDescription = grid.questionBox()->accessibleDescription();
+    const QString attemptsDescription = player.attempts()->accessibleDescription();
     typeWithPad(grid, cellIndex(2, 3), keyOf(u'к'));
     typeWithPad(grid, cellIndex(2, 4), keyOf(u'у'));
     typeWithPad(grid, cellIndex(2, 5), keyOf(u'т'));
     player.checkButton()->setFocus();
     QTest::keyClick(player.checkButton(), Qt::Key_Space);
-    EXPECT_EQ(QApplication::focusWidget(), grid.questionBox());
-    const QString said = grid.questionBox()->accessibleDescription();
+    EXPECT_EQ(QApplication::focusWidget(), player.attempts());
+    const QString said = player.attempts()->accessibleDescription();
     EXPECT_TRUE(said.contains(u"Попытка 1, ошибок 1."_s)) << said.toStdString();
     EXPECT_TRUE(said.endsWith(u"неверно: строка 3, столбец 5."_s)) << said.toStdString();
 
     player.Command1_Click();
-    EXPECT_EQ(grid.questionBox()->accessibleDescription(), questionsDescription);
+    EXPECT_EQ(player.attempts()->accessibleDescription(), attemptsDescription);
     typeWithPad(grid, cellIndex(2, 4), keyOf(u'о'));
     player.Command2_Click();
-    EXPECT_TRUE(grid.questionBox()->accessibleDescription().startsWith(u"Молодец!"_s));
-    EXPECT_FALSE(grid.questionBox()->accessibleDescription().contains(u"неверно"_s));
+    EXPECT_TRUE(player.attempts()->accessibleDescription().startsWith(u"Молодец!"_s));
+    EXPECT_FALSE(player.attempts()->accessibleDescription().contains(u"неверно"_s));
 }
