@@ -11,7 +11,8 @@ rows below are judged by. For every row of SCENARIOS the program is started
 afresh in a private HOME and driven by its steps:
     ("hear", TEXT)          wait until Orca says something that contains TEXT;
                             speech before it is passed over;
-    ("hear_all", [TEXT..])  wait until each TEXT has been said in one utterance;
+    ("hear_all", [TEXT..][, SECONDS])  wait until each TEXT has been said in one
+                            utterance (for SECONDS at most, 30 unless given);
     ("hear_without", TEXT, NOT)  as "hear", and nothing said before it holds NOT;
     ("keys", NAME ...)      press keys, each a name in KEYCODES or one character
                             of the US layout (a Russian letter is typed by its
@@ -20,7 +21,8 @@ afresh in a private HOME and driven by its steps:
     ("fill", TEXT)          put TEXT into the focused text box through AT-SPI
                             ("{file:KEY}" is a --file path);
     ("targets", COUNT)      the drill: COUNT times, hear the new target said on
-                            its own and type it.
+                            its own and type it; then hear one more, which
+                            comes only when the last was typed right.
 Exit code 0 when every row passes, 1 otherwise; a failing row prints what Orca
 said last.
 """
@@ -184,26 +186,31 @@ def focused_text(pid):
     return None
 
 
-# The drill says each new target on its own, as "Цель: <what to type>".
+# The drill says each new target on its own, as "Цель: <what to type>", a
+# punctuation mark by its name.
 TARGET = re.compile(r"^Цель: (.+?)\.?$")
+MARK_NAMES = {"кавычки": '"', "запятая": ",", "точка": ".", "двоеточие": ":", "точка с запятой": ";", "пробел": " "}
+# Where the Russian layout has the marks (the drill locks that layout).
+RUSSIAN_MARKS = {'"': (11, True), ";": (13, True), ":": (15, True), ".": (61, False), ",": (61, True), " ": (65, False)}
 
 
 def type_targets(orca, count):
     typed = []
     end = time.monotonic() + TIMEOUT * count
-    while len(typed) < count:
+    # One more target than typed: a new one comes only after a right answer.
+    while len(typed) <= count:
         said = orca.next_utterance(end)
         if said is None:
             raise Failure("only %d targets were said: %r" % (len(typed), typed))
         found = TARGET.match(said)
         if not found:
             continue
-        target = found.group(1)
+        target = MARK_NAMES.get(found.group(1), found.group(1))
         typed.append(target)
+        if len(typed) > count:
+            break
         for char in target:
-            press(*key_of(char))
-        if len(target) > 1:
-            press(KEYCODES["Return"])
+            press(*(RUSSIAN_MARKS.get(char) or key_of(char)))
     return typed
 
 
@@ -213,7 +220,7 @@ def run_steps(orca, steps, expand, pid):
         if kind == "hear":
             orca.hear([expand(step[1])])
         elif kind == "hear_all":
-            orca.hear([expand(t) for t in step[1]])
+            orca.hear([expand(t) for t in step[1]], *step[2:])
         elif kind == "hear_without":
             orca.hear([expand(step[1])], without=step[2])
         elif kind == "keys":
@@ -269,7 +276,30 @@ CROSSWORD_SAMPLE = [
     ("hear_all", ["К сожалению", "Попытка 1", "неверно: строка 4, столбец 11;"]),
 ]
 
+TRAINER_LEVEL_2 = [
+    ("hear", "Фамилия"),
+    ("keys", *"ivanov"),
+    # The first visit to the minutes box is said as every later one.
+    ("keys", "Tab"),
+    ("hear", "Время работы в минутах"),
+    ("keys", "1", "Tab"),
+    ("hear", "Русский, уровень 1"),
+    ("keys", "Tab"),
+    ("hear", "Русский, уровень 2"),
+    ("keys", "space"),
+    # The progress bar's share is there to be read, never told by itself.
+    ("hear_without", "Русский, уровень 2: знаки", "percent"),
+    ("hear_without", "Нажмите Enter, чтобы начать", "percent"),
+    ("keys", "Return"),
+    ("targets", 10),
+    # The plan of one minute runs out; the results screen reads its lines and
+    # the verdict as it appears (ten signs a minute is a poor speed).
+    ("hear_all", ["уровень 2, к-во знаков 10, к-во ошибок 0", "Неважно, надо ещё потренироваться!"], 120),
+]
+
 SCENARIOS = [
+    {"name": "trainer: a student registers and types ten targets on level 2", "program": "fingrel",
+     "steps": TRAINER_LEVEL_2},
     {"name": "crossword: the sample is solved and checked", "program": "crossword", "steps": CROSSWORD_SAMPLE},
 ]
 

@@ -1,6 +1,7 @@
 #include "screens/TitleScreen.h"
 
 #include "core/KeyFilters.h"
+#include "core/ScreenSpeech.h"
 #include "core/Twips.h"
 #include "platform/KeyInput.h"
 #include "resources/Resources.h"
@@ -160,6 +161,11 @@ void TitleScreen::buildControls() {
     Text1->setAccessibleDescription(u"Введите свою фамилию"_s);
     Text2->setAccessibleName(u"Время работы в минутах"_s);
     Text2->setAccessibleDescription(u"Введите время работы в минутах"_s);
+    // A box tells a screen reader where its caret is the first time the caret
+    // is placed, which Qt does on the first focus, just before it reports the
+    // focus itself; the reader then takes the focus there without a word.
+    // Placed now, the caret has nothing new to report on that first visit.
+    Text2->setCursorPosition(0);
     for (QLineEdit* box : {Text1, Text2}) {
         box->setAlignment(Qt::AlignCenter);
         box->setFont(screenFont(16.5));
@@ -197,7 +203,9 @@ void TitleScreen::buildControls() {
                                            .font = screenFont(14.25, true),
                                            .back = rows[i].designColour,
                                            .graphical = true,
-                                           .accessibleName = language + u", уровень "_s + caption});
+                                           .accessibleName = language + u", уровень "_s + caption,
+                                           .accessibleDescription = u"Начать упражнение «"_s +
+                                                                    drillScreenSpokenName(level) + u"»"_s});
         b->setMouseTracking(true);
         b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, level] { levelClick(level); });
@@ -208,7 +216,8 @@ void TitleScreen::buildControls() {
                                 .caption = u"Результат"_s,
                                 .font = screenFont(12, true),
                                 .back = kRed,
-                                .graphical = true});
+                                .graphical = true,
+                                .accessibleDescription = u"Показать результаты занятия"_s});
     Рез_тат->setMouseTracking(true);
     Рез_тат->installEventFilter(this);
     connect(Рез_тат, &QPushButton::clicked, this, &TitleScreen::Рез_тат_Click);
