@@ -104,6 +104,7 @@ DrillFrame::DrillFrame(LevelId level, std::unique_ptr<DrillStrategy> strategy, T
     : ScreenWindow(levelInfo(level).screenName, parent), level_(level), row_(drillRow(level)),
       strategy_(std::move(strategy)), state_(state), ports_(ports), navigator_(navigator) {
     buildCommonControls();
+    prepareForReaders();
     guard_ = std::make_unique<WindowsKeyGuard>(row_.keys, state_, ports_, form_, *Timer1);
     strategy_->createControls(*this);
     // The clock runs from the moment the screen is loaded.
@@ -220,11 +221,14 @@ void DrillFrame::buildCommonControls() {
         Text2->setValidator(new Windows1251Validator(Text2));
         routeKeys(Text2);
     }
+    installEventFilter(this);
+}
+
+void DrillFrame::prepareForReaders() {
     // The screen's name says the level; its input control says how to start.
     setAccessibleName(drillScreenSpokenName(level_));
     inputControl()->setAccessibleDescription(startPrompt());
     announcer_ = new Announcer(this);
-    installEventFilter(this);
 }
 
 QSizeF DrillFrame::screenTwips() const {

@@ -118,6 +118,7 @@ protected:
 
 private:
     void buildCommonControls();
+    void prepareForReaders();
     void placeCommon();
     void setProgressMaximum();
     void applyProgress();

@@ -76,6 +76,11 @@ TitleScreen::TitleScreen(TrainerState& state, Ports ports, Navigator& navigator,
     setAutoFillBackground(true);
     setMouseTracking(true);
     buildControls();
+    // A box tells a screen reader where its caret is the first time the caret
+    // is placed, which Qt does on the first focus, just before it reports the
+    // focus itself; the reader then takes the focus there without a word.
+    // Placed now, the caret has nothing new to report on that first visit.
+    Text2->setCursorPosition(0);
 }
 
 void TitleScreen::buildControls() {
@@ -161,11 +166,6 @@ void TitleScreen::buildControls() {
     Text1->setAccessibleDescription(u"Введите свою фамилию"_s);
     Text2->setAccessibleName(u"Время работы в минутах"_s);
     Text2->setAccessibleDescription(u"Введите время работы в минутах"_s);
-    // A box tells a screen reader where its caret is the first time the caret
-    // is placed, which Qt does on the first focus, just before it reports the
-    // focus itself; the reader then takes the focus there without a word.
-    // Placed now, the caret has nothing new to report on that first visit.
-    Text2->setCursorPosition(0);
     for (QLineEdit* box : {Text1, Text2}) {
         box->setAlignment(Qt::AlignCenter);
         box->setFont(screenFont(16.5));

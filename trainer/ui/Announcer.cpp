@@ -12,9 +12,9 @@ Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {
     for (int i = 0; i < int(voices_.size()); ++i) {
         auto* voice = new QWidget(window);
         voice->setObjectName(u"voice%1"_s.arg(i + 1));
-        // Off the screen, as the drill's input control is; never in the Tab
+        // Of no size and off the screen: nothing to see, never in the Tab
         // chain and never under the mouse.
-        voice->setGeometry(-2000, 0, 1, 1);
+        voice->setGeometry(-2000, 0, 0, 0);
         voice->setFocusPolicy(Qt::NoFocus);
         voice->setAttribute(Qt::WA_TransparentForMouseEvents);
         voices_[i] = voice;
