@@ -155,7 +155,7 @@ TEST_F(AccessibilityTest, AltReachesTheMenusAndTheCaptionsStayAsTheyWere) {
     QTest::keyClick(bar, Qt::Key_Escape);
 }
 
-TEST_F(AccessibilityTest, ThePlayerOpensOnTheFirstCellOfTheCrossword) {
+TEST_F(AccessibilityTest, ThePlayerOpensOnTheFirstCell) {
     PlayerWindow& player = openPlayer();
     EXPECT_EQ(QApplication::focusWidget(), player.grid().letterCell(cellIndex(2, 3)));
 }
@@ -183,7 +183,7 @@ TEST_F(AccessibilityTest, TheQuestionsAreWalkedByCaret) {
     EXPECT_EQ(box->toPlainText(), u"1. Домашний зверь\n2. Река\n3. Гора"_s);
 }
 
-TEST_F(AccessibilityTest, AfterTheCheckTheFocusIsOnTheAttemptsWithVerdictAndWrongCells) {
+TEST_F(AccessibilityTest, TheCheckSaysVerdictAndWrongCells) {
     PlayerWindow& player = openPlayer();
     CrosswordGrid& grid = player.grid();
     const QString attemptsDescription = player.attempts()->accessibleDescription();

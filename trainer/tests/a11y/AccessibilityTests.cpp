@@ -365,7 +365,7 @@ TEST(DrillScreenNames, TheScreenSaysItsLevelAndHowToStart) {
 
 // Enter on the input control presses Пуск while the drill waits, and only
 // then; the keys it counts stay as they were.
-TEST(DrillScreenNames, EnterStartsAWaitingDrillAndNothingElse) {
+TEST(DrillScreenNames, EnterStartsAWaitingDrill) {
     struct Case {
         LevelId level;
         int errorsPerEnter; // Анг2 counts Enter as a wrong key, running or not
@@ -468,7 +468,7 @@ TEST(ScreenReaderNames, ResultsAreReadTopToBottom) {
                                  u"English, уровень 1: 30 знаков"_s, u"Хорошо"_s}));
 }
 
-TEST(ScreenReaderNames, ResultsAreSaidWithTheButtonThatTakesTheFocus) {
+TEST(ScreenReaderNames, ResultsAreSaidWithTheFocusedButton) {
     Windows w;
     w.state.surname = u"Петрова"_s;
     auto screen = std::make_unique<ResultsScreen>(w.state, w.fakes.ports(), w.nav,
