@@ -297,7 +297,21 @@ TRAINER_LEVEL_2 = [
     ("hear_all", ["уровень 2, к-во знаков 10, к-во ошибок 0", "Неважно, надо ещё потренироваться!"], 120),
 ]
 
+TRAINER_LEVEL_3 = [
+    ("hear", "Фамилия"),
+    ("keys", *"petrova", "Tab"),
+    ("hear", "Время работы в минутах"),
+    ("keys", "2", "Tab", "Tab", "Tab"),
+    ("hear", "Русский, уровень 3"),
+    ("keys", "space"),
+    ("hear", "Русский, уровень 3: слова"),
+    ("hear", "Нажмите Enter, чтобы начать"),
+    ("keys", "Return"),
+    ("targets", 3),
+]
+
 SCENARIOS = [
+    {"name": "trainer: three words on level 3", "program": "fingrel", "steps": TRAINER_LEVEL_3},
     {"name": "trainer: a student registers and types ten targets on level 2", "program": "fingrel",
      "steps": TRAINER_LEVEL_2},
     {"name": "crossword: the sample is solved and checked", "program": "crossword", "steps": CROSSWORD_SAMPLE},
