@@ -26,6 +26,8 @@ packages=(
   # Qt's Wayland platform, which the trainer must pass over for XWayland there
   qt6-wayland
   dbus at-spi2-core python3-pyatspi
+  # the screen reader a blind student uses, with its speech server and voice (tests/a11y: what it says)
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # the start-up benchmark's window probe (scripts/bench: the first paint through X DAMAGE)
   libxcb-damage0-dev
   # build the Debian package (scripts/make-deb.sh: dpkg-shlibdeps, file)

@@ -96,8 +96,14 @@ void prepareForKeyboardAndReaders(QWidget* window) {
     if (heading && attempts)
         heading->setBuddy(attempts);
 
-    if (auto* questions = window->findChild<QTextEdit*>(u"Text3"_s); questions && !questions->isReadOnly())
-        questions->installEventFilter(new LeaveWithControlTab(questions));
+    if (auto* questions = window->findChild<QTextEdit*>(u"Text3"_s)) {
+        if (!questions->isReadOnly())
+            questions->installEventFilter(new LeaveWithControlTab(questions));
+        else
+            // A box that is only read is still walked by caret: arrows, Page
+            // Down and Ctrl+End move through the questions line by line.
+            questions->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
 }
 
 } // namespace crossword

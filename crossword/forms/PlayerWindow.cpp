@@ -3,6 +3,7 @@
 #include "forms/Accessibility.h"
 #include "grid/Controls.h"
 #include "grid/TwipsPlacement.h"
+#include "model/AccessibleTexts.h"
 #include "model/PlayerRules.h"
 #include "model/PlayerState.h"
 #include "model/QuestionText.h"
@@ -64,6 +65,9 @@ PlayerWindow::PlayerWindow(Navigator& navigator, const CrosswordPorts& ports, co
     connect(&grid(), &CrosswordGrid::letterChosen, this, &PlayerWindow::acceptLetter);
     connect(&grid().keyboard(), &GridKeyboard::keyPressed, this, &PlayerWindow::Label1_KeyPress);
     prepareForKeyboardAndReaders(this);
+    attemptsDescription_ = Combo1->accessibleDescription();
+    // The window opens on the first cell of the crossword, where typing starts.
+    grid().letterCell(grid().keyboard().currentCell())->setFocus(Qt::OtherFocusReason);
 }
 
 void PlayerWindow::buildControls() {
@@ -151,9 +155,17 @@ void PlayerWindow::Command2_Click() {
     styleQuestions(Qt::AlignHCenter, 22, kBlue);
     Combo1->addItem(attemptLine(state_.attemptCount, state_.errorCount));
     Combo1->setCurrentIndex(Combo1->count() - 1);
-    grid().questionBox()->setPlainText(
-        state_.phase == PlayerPhase::Solved ? solvedText() : notSolvedText(state_.errorCount));
+    const QString verdict =
+        state_.phase == PlayerPhase::Solved ? solvedText() : notSolvedText(state_.errorCount);
+    grid().questionBox()->setPlainText(verdict);
     showPhase();
+    // The focus goes to the attempts list with its new line, and a screen
+    // reader says the verdict and the cells found wrong with it. (Not the
+    // question box: the caret moved by its new text would reach the reader
+    // before the focus, and the reader would take the focus there silently.)
+    Combo1->setAccessibleDescription(
+        checkAnnouncement(verdict, state_.attemptCount, state_.errorCount, state_.wrong));
+    Combo1->setFocus(Qt::OtherFocusReason);
 }
 
 void PlayerWindow::Command1_Click() {
@@ -161,6 +173,7 @@ void PlayerWindow::Command1_Click() {
     showPhase();
     styleQuestions(Qt::AlignLeft, 12, kBlack);
     grid().questionBox()->setPlainText(questionTextForDisplay(questionText_));
+    Combo1->setAccessibleDescription(attemptsDescription_);
     // Wrong letters go; their yellow stays until the next check.
     showLetters();
 }

@@ -61,6 +61,8 @@ private:
     CrosswordDocument solution_;
     QString crosswordPath_;
     QString questionText_;
+    // What the attempts list says of itself while the student solves.
+    QString attemptsDescription_;
     PlayerState state_;
 
     QPushButton* Command1 = nullptr;

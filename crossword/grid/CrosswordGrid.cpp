@@ -106,6 +106,7 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
         if (key != 32)
             button->setText(letterKeyCaption(key));
         button->setAccessibleName(letterKeyAccessibleName(key));
+        button->setAccessibleDescription(letterKeyAccessibleDescription(key));
         connect(button, &QPushButton::clicked, this, [this, key] { Command3_Click(key); });
         Command3[key] = button;
     }

@@ -4,6 +4,8 @@
 #include "model/GridRules.h"
 #include "model/NumberPadRules.h"
 
+#include <QStringList>
+
 namespace crossword {
 
 using namespace Qt::StringLiterals;
@@ -51,6 +53,14 @@ QString letterKeyAccessibleName(int key) {
     return u"буква "_s + letterKeyCaption(key);
 }
 
+QString letterKeyAccessibleDescription(int key) {
+    if (key == kEraseKey)
+        return u"Стереть букву в клетке"_s;
+    if (key == kCloseKey)
+        return u"Закрыть буквы"_s;
+    return u"Вписать букву "_s + letterKeyCaption(key) + u" в клетку"_s;
+}
+
 QString numberKeyAccessibleName(int key, const QString& display) {
     if (key == kClearKey)
         return u"очистить номер"_s;
@@ -70,6 +80,22 @@ QString cellAccessibleDescription(bool editor) {
 
 QString numberLabelAccessibleDescription(bool editor) {
     return editor ? u"Открывает набор номера"_s : u"Открывает буквы для этой клетки"_s;
+}
+
+QString checkAnnouncement(const QString& verdict, int attempt, int errors,
+                          const std::array<bool, kCellCount>& wrong) {
+    QStringList lines = verdict.split(u'\n', Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.simplified();
+    QString text = lines.join(u' ');
+    text += u" Попытка "_s + QString::number(attempt) + u", ошибок "_s + QString::number(errors) + u'.';
+    QStringList places;
+    for (int i = 0; i < kCellCount; ++i)
+        if (wrong[i])
+            places << place(i);
+    if (!places.isEmpty())
+        text += u" неверно: "_s + places.join(u"; "_s) + u'.';
+    return text;
 }
 
 } // namespace crossword

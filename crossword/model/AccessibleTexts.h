@@ -4,8 +4,11 @@
 // descriptions in Russian, built from the captions and prompts the windows
 // show. Rows and columns are counted from 1, as people count them.
 
+#include "model/CrosswordDocument.h"
+
 #include <QString>
 
+#include <array>
 #include <span>
 
 namespace crossword {
@@ -19,6 +22,9 @@ QString numberLabelAccessibleName(int cellIndex, const QString& number);
 
 // Letter key k (1..34) of the letter pad: "буква а", "стереть букву", "закрыть".
 QString letterKeyAccessibleName(int key);
+// What the letter key k does: "Вписать букву а в клетку", "Стереть букву в
+// клетке", "Закрыть буквы".
+QString letterKeyAccessibleDescription(int key);
 // Number key k (1..12) of the number pad; the display key says the number on it.
 QString numberKeyAccessibleName(int key, const QString& display);
 
@@ -34,5 +40,11 @@ std::span<const ControlText> controlTexts();
 // The descriptions of the cells and of the pads' keys.
 QString cellAccessibleDescription(bool editor);
 QString numberLabelAccessibleDescription(bool editor);
+
+// What a screen reader says after "закончить": the verdict on one line, the
+// attempts list's new line and the cells the check found wrong, "неверно:
+// строка 3, столбец 4; строка 3, столбец 5".
+QString checkAnnouncement(const QString& verdict, int attempt, int errors,
+                          const std::array<bool, kCellCount>& wrong);
 
 } // namespace crossword

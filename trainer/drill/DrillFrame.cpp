@@ -3,11 +3,14 @@
 
 #include "core/KeyFilters.h"
 #include "core/ScreenClose.h"
+#include "core/ScreenSpeech.h"
 #include "core/Twips.h"
 #include "platform/KeyInput.h"
 #include "resources/Resources.h"
+#include "ui/Announcer.h"
 #include "ui/Look.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +52,30 @@ protected:
     }
 };
 
+// A screen reader hears the bar's share when it looks at the bar, but is not
+// told of each second's change: that would talk over the targets.
+class QuietProgressAccessible final : public QAccessibleWidget {
+public:
+    explicit QuietProgressAccessible(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return own;
+        const auto* bar = static_cast<const QProgressBar*>(widget());
+        const int span = bar->maximum() - bar->minimum();
+        const int percent = span > 0 ? (bar->value() - bar->minimum()) * 100 / span : 0;
+        return own + u": "_s + QString::number(percent) + u" %"_s;
+    }
+};
+
+QAccessibleInterface* quietProgressFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QProgressBar"))
+        if (auto* bar = dynamic_cast<DrillProgressBar*>(object))
+            return new QuietProgressAccessible(bar);
+    return nullptr;
+}
+
 // The two system colours the screens use as their back colour.
 QColor systemColour(const QPalette& palette, unsigned code) {
     return code == palette::kSystemActiveBorder ? palette.color(QPalette::Midlight)
@@ -79,6 +106,7 @@ DrillFrame::DrillFrame(LevelId level, std::unique_ptr<DrillStrategy> strategy, T
     : ScreenWindow(levelInfo(level).screenName, parent), level_(level), row_(drillRow(level)),
       strategy_(std::move(strategy)), state_(state), ports_(ports), navigator_(navigator) {
     buildCommonControls();
+    prepareForReaders();
     guard_ = std::make_unique<WindowsKeyGuard>(row_.keys, state_, ports_, form_, *Timer1);
     strategy_->createControls(*this);
     // The clock runs from the moment the screen is loaded.
@@ -104,7 +132,8 @@ void DrillFrame::buildCommonControls() {
           .sizeTwips = {1935, 735},
           .back = palette::kSalmon,
           .graphical = true,
-          .takesFocus = false}},
+          .takesFocus = false,
+          .accessibleDescription = u"Начать упражнение; с клавиатуры — клавиша Enter"_s}},
         {&DrillFrame::Command1,
          {.name = u"Command1"_s,
           .caption = u"Результат"_s,
@@ -112,14 +141,16 @@ void DrillFrame::buildCommonControls() {
           .font = screenFont(0, true),
           .back = kYellow,
           .graphical = true,
-          .takesFocus = false}},
+          .takesFocus = false,
+          .accessibleDescription = u"Закончить упражнение и показать результаты"_s}},
         {&DrillFrame::Command2,
          {.name = u"Command2"_s,
           .sizeTwips = {1935, 1455},
           .font = screenFont(row_.screen.targetFontPoints),
           .back = palette::kPink,
           .graphical = true,
-          .takesFocus = false}},
+          .takesFocus = false,
+          .accessibleDescription = u"Что нужно набрать сейчас"_s}},
     };
     for (const auto& b : buttons)
         this->*b.control = makeButton(this, b.spec);
@@ -156,6 +187,8 @@ void DrillFrame::buildCommonControls() {
     if (Label10)
         nameCounter(Label10, Label13);
 
+    static const bool quietBars = (QAccessible::installFactory(quietProgressFactory), true);
+    (void)quietBars;
     ProgressBar1 = new DrillProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->setTextVisible(false);
@@ -191,6 +224,13 @@ void DrillFrame::buildCommonControls() {
         routeKeys(Text2);
     }
     installEventFilter(this);
+}
+
+void DrillFrame::prepareForReaders() {
+    // The screen's name says the level; its input control says how to start.
+    setAccessibleName(drillScreenSpokenName(level_));
+    inputControl()->setAccessibleDescription(startPrompt());
+    announcer_ = new Announcer(this);
 }
 
 QSizeF DrillFrame::screenTwips() const {
@@ -284,11 +324,13 @@ void DrillFrame::showTarget(const QString& target) {
     if (row_.screen.layout != FrameLayout::Keyboard)
         Command2->setText(target);
     // The target is also told with the control that has the focus while the
-    // student types.
+    // student types, and said at once as it appears.
     const QString said = target.isEmpty() ? kTargetName : kTargetName + u": "_s + target;
     Command2->setAccessibleName(said);
     if (QWidget* input = inputControl())
-        input->setAccessibleDescription(target.isEmpty() ? QString() : said);
+        input->setAccessibleDescription(target.isEmpty() ? startPrompt() : said);
+    if (!target.isEmpty())
+        announcer_->say(targetAnnouncement(target));
 }
 
 void DrillFrame::focusInput() {
@@ -482,7 +524,12 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
         if (*code < 32)
             return false; // Backspace and the like edit the box
     } else if (*code == 13) {
-        return true; // the focused button takes Enter itself
+        // Enter counts no key here. While the drill waits for its start it
+        // presses Пуск, the keyboard's way to it (the button never takes the
+        // focus, so that the student's keys stay on the input control).
+        if (Command22->isVisible() && Command22->isEnabled())
+            Command22_Click();
+        return true;
     }
     keyPress(*code);
     return true;

@@ -25,6 +25,8 @@ class QTimer;
 
 namespace fingrel {
 
+class Announcer;
+
 // What the seven drill screens share: the window, the common controls, the
 // one-second clock, time-up, the result button, Caps Lock, the Windows-key guard,
 // focus and closing. A DrillStrategy supplies the level's own drill.
@@ -93,6 +95,8 @@ public:
     // Shows the target on the target display (levels 2-4; empty: none) and
     // tells a screen reader what it is on every level.
     void showTarget(const QString& target);
+    // What tells a screen reader each new target.
+    const Announcer& announcer() const { return *announcer_; }
     // Timer2 at 1000 ms; a clock already running keeps its second under way.
     void runClock();
     void stopClock();
@@ -114,6 +118,7 @@ protected:
 
 private:
     void buildCommonControls();
+    void prepareForReaders();
     void placeCommon();
     void setProgressMaximum();
     void applyProgress();
@@ -132,6 +137,7 @@ private:
     int progressValue_ = 0;
     bool unloaded_ = false;
     std::unique_ptr<WindowsKeyGuard> guard_;
+    Announcer* announcer_ = nullptr;
     QPixmap background_;
 
     QPushButton* Command22 = nullptr;

@@ -238,6 +238,32 @@ void ResultsScreen::activate() {
     if (!locked_)
         setCentredText(Label1, greeting(state_.surname));
     fitPictures();
+    tellResults();
+}
+
+// The drills write their line and verdict just after the screen is shown,
+// before the focus reaches it; a reader says the focused button's description
+// with it (a later change of a description is not said on this Qt).
+void ResultsScreen::tellResults() {
+    const QString results = resultsSpoken();
+    В_начало->setAccessibleDescription(results + u" Кнопка возвращает к выбору упражнения"_s);
+    Выход->setAccessibleDescription(results + u" Кнопка записывает результаты и заканчивает работу"_s);
+}
+
+QString ResultsScreen::resultsSpoken() const {
+    QStringList parts{Label1->text(), Label2->text()};
+    for (LevelId level : kAllLevels)
+        if (const QLabel* line = levelLabel(level); line && !line->text().isEmpty())
+            parts << line->text();
+    if (!Оценка->text().isEmpty())
+        parts << Оценка->text();
+    // Each part ends as a sentence, so that a reader pauses between them.
+    for (QString& part : parts) {
+        part = part.trimmed();
+        if (!part.isEmpty() && !QStringLiteral(".!?").contains(part.back()))
+            part += u'.';
+    }
+    return parts.join(u' ');
 }
 
 // Drills write their line and verdict, and the title screen its refusal, after
@@ -272,10 +298,12 @@ void ResultsScreen::fitPictures() {
 void ResultsScreen::setLevelLine(LevelId level, const QString& line) {
     setCentredText(levelLabel(level), line);
     fitPictures();
+    tellResults();
 }
 
 void ResultsScreen::setVerdict(const QString& text) {
     setCentredText(Оценка, text);
+    tellResults();
 }
 
 void ResultsScreen::paintEvent(QPaintEvent* event) {
@@ -316,6 +344,7 @@ void ResultsScreen::lockWithMessage(const QString& message) {
     Label1->setAutoFillBackground(true);
     setCentredText(Label1, message);
     В_начало->setEnabled(false);
+    tellResults();
 }
 
 void ResultsScreen::В_начало_Click() {

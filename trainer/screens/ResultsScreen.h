@@ -66,6 +66,10 @@ private:
     void setCentredText(QLabel* label, const QString& text);
     void fitPictures();
     void writeRecord();
+    // The header, the level lines and the verdict, as a screen reader says
+    // them with the button that has the focus when the screen appears.
+    void tellResults();
+    QString resultsSpoken() const;
 
     TrainerState& state_;
     Ports ports_;

@@ -2,6 +2,7 @@
 #include "core/Palette.h"
 
 #include "core/KeyFilters.h"
+#include "core/ScreenSpeech.h"
 #include "core/Twips.h"
 #include "platform/KeyInput.h"
 #include "resources/Resources.h"
@@ -76,6 +77,11 @@ TitleScreen::TitleScreen(TrainerState& state, Ports ports, Navigator& navigator,
     setAutoFillBackground(true);
     setMouseTracking(true);
     buildControls();
+    // A box tells a screen reader where its caret is the first time the caret
+    // is placed, which Qt does on the first focus, just before it reports the
+    // focus itself; the reader then takes the focus there without a word.
+    // Placed now, the caret has nothing new to report on that first visit.
+    Text2->setCursorPosition(0);
 }
 
 void TitleScreen::buildControls() {
@@ -198,7 +204,9 @@ void TitleScreen::buildControls() {
                                            .font = screenFont(14.25, true),
                                            .back = rows[i].designColour,
                                            .graphical = true,
-                                           .accessibleName = language + u", уровень "_s + caption});
+                                           .accessibleName = language + u", уровень "_s + caption,
+                                           .accessibleDescription = u"Начать упражнение «"_s +
+                                                                    drillScreenSpokenName(level) + u"»"_s});
         b->setMouseTracking(true);
         b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, level] { levelClick(level); });
@@ -209,7 +217,8 @@ void TitleScreen::buildControls() {
                                 .caption = u"Результат"_s,
                                 .font = screenFont(12, true),
                                 .back = kRed,
-                                .graphical = true});
+                                .graphical = true,
+                                .accessibleDescription = u"Показать результаты занятия"_s});
     Рез_тат->setMouseTracking(true);
     Рез_тат->installEventFilter(this);
     connect(Рез_тат, &QPushButton::clicked, this, &TitleScreen::Рез_тат_Click);

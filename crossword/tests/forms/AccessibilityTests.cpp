@@ -76,6 +76,8 @@ TEST_F(AccessibilityTest, CellsSayWhereTheyAreAndWhatTheyHold) {
     EXPECT_EQ(accessibleName(grid.letterKey(32)), u"буква я"_s);
     EXPECT_EQ(accessibleName(grid.letterKey(33)), u"стереть букву"_s);
     EXPECT_EQ(accessibleName(grid.letterKey(34)), u"закрыть"_s);
+    for (int key = 1; key <= 34; ++key)
+        EXPECT_FALSE(grid.letterKey(key)->accessibleDescription().isEmpty()) << key;
     // A combo box's name is its current line here; the heading above it is
     // its label.
     QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(player.attempts());
@@ -151,4 +153,54 @@ TEST_F(AccessibilityTest, AltReachesTheMenusAndTheCaptionsStayAsTheyWere) {
     EXPECT_EQ(help->objectName(), u"menuhelp"_s);
     QTest::keyClick(help, Qt::Key_Escape);
     QTest::keyClick(bar, Qt::Key_Escape);
+}
+
+TEST_F(AccessibilityTest, ThePlayerOpensOnTheFirstCell) {
+    PlayerWindow& player = openPlayer();
+    EXPECT_EQ(QApplication::focusWidget(), player.grid().letterCell(cellIndex(2, 3)));
+}
+
+TEST_F(AccessibilityTest, TheQuestionsAreWalkedByCaret) {
+    PlayerWindow& player = openPlayer();
+    QTextEdit* box = player.grid().questionBox();
+    box->setPlainText(u"1. Домашний зверь\n2. Река\n3. Гора"_s);
+    box->setFocus();
+    struct Walk {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int line;
+    };
+    // Each row starts from where the one before left the caret.
+    const Walk walks[] = {{Qt::Key_Down, {}, 1},
+                          {Qt::Key_Down, {}, 2},
+                          {Qt::Key_Up, {}, 1},
+                          {Qt::Key_Home, Qt::ControlModifier, 0},
+                          {Qt::Key_End, Qt::ControlModifier, 2}};
+    for (const Walk& walk : walks) {
+        QTest::keyClick(box, walk.key, walk.modifiers);
+        EXPECT_EQ(box->textCursor().blockNumber(), walk.line) << walk.key;
+    }
+    EXPECT_EQ(box->toPlainText(), u"1. Домашний зверь\n2. Река\n3. Гора"_s);
+}
+
+TEST_F(AccessibilityTest, TheCheckSaysVerdictAndWrongCells) {
+    PlayerWindow& player = openPlayer();
+    CrosswordGrid& grid = player.grid();
+    const QString attemptsDescription = player.attempts()->accessibleDescription();
+    typeWithPad(grid, cellIndex(2, 3), keyOf(u'к'));
+    typeWithPad(grid, cellIndex(2, 4), keyOf(u'у'));
+    typeWithPad(grid, cellIndex(2, 5), keyOf(u'т'));
+    player.checkButton()->setFocus();
+    QTest::keyClick(player.checkButton(), Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), player.attempts());
+    const QString said = player.attempts()->accessibleDescription();
+    EXPECT_TRUE(said.contains(u"Попытка 1, ошибок 1."_s)) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(u"неверно: строка 3, столбец 5."_s)) << said.toStdString();
+
+    player.Command1_Click();
+    EXPECT_EQ(player.attempts()->accessibleDescription(), attemptsDescription);
+    typeWithPad(grid, cellIndex(2, 4), keyOf(u'о'));
+    player.Command2_Click();
+    EXPECT_TRUE(player.attempts()->accessibleDescription().startsWith(u"Молодец!"_s));
+    EXPECT_FALSE(player.attempts()->accessibleDescription().contains(u"неверно"_s));
 }

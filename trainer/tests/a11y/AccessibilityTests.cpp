@@ -1,4 +1,5 @@
 #include "core/Cp1251.h"
+#include "core/ScreenSpeech.h"
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
 #include "drill/KeyboardDrill.h"
@@ -11,6 +12,7 @@
 #include "screens/TitleScreen.h"
 #include "tests/support/DrillTestSupport.h"
 #include "tests/support/QtPrinters.h"
+#include "ui/Announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -298,10 +300,11 @@ TEST(DrillScreenNames, TheTargetIsToldOnTheDisplayAndWithTheFocusedControl) {
         ASSERT_FALSE(target.isEmpty());
         EXPECT_EQ(spoken(display).name, u"Задание: "_s + target);
         EXPECT_EQ(spoken(d.frame->inputControl()).description, u"Задание: "_s + target);
+        EXPECT_EQ(d.frame->announcer().lastSaid(), targetAnnouncement(target));
 
         d.frame->Command1_Click();
         EXPECT_EQ(spoken(display).name, u"Задание"_s);
-        EXPECT_EQ(spoken(d.frame->inputControl()).description, QString());
+        EXPECT_EQ(spoken(d.frame->inputControl()).description, startPrompt());
     }
 }
 
@@ -326,6 +329,7 @@ TEST(DrillScreenNames, TheRedKeyIsTheCurrentTargetAndFollowsIt) {
         EXPECT_EQ(told, red);
         KeyButton* first = drill->keyboard()->key(red.first());
         EXPECT_EQ(spoken(d.frame->inputControl()).description, u"Задание: "_s + first->text());
+        EXPECT_EQ(d.frame->announcer().lastSaid(), targetAnnouncement(first->text()));
 
         // The right character moves the target on.
         const QString character = first->text();
@@ -339,7 +343,55 @@ TEST(DrillScreenNames, TheRedKeyIsTheCurrentTargetAndFollowsIt) {
         std::tie(red, told) = currentKeys();
         EXPECT_TRUE(red.isEmpty());
         EXPECT_TRUE(told.isEmpty());
-        EXPECT_EQ(spoken(d.frame->inputControl()).description, QString());
+        EXPECT_EQ(spoken(d.frame->inputControl()).description, startPrompt());
+    }
+}
+
+TEST(DrillScreenNames, TheScreenSaysItsLevelAndHowToStart) {
+    for (LevelId level : kAllLevels) {
+        SCOPED_TRACE(levelInfo(level).screenName.toStdString());
+        Windows w;
+        std::unique_ptr<QWidget> window = w.make(levelInfo(level).screenName);
+        auto* frame = dynamic_cast<DrillFrame*>(window.get());
+        frame->showScreen();
+        EXPECT_EQ(spoken(frame).name, drillScreenSpokenName(level));
+        EXPECT_EQ(spoken(frame->inputControl()).description, startPrompt());
+        for (QPushButton* b : {frame->command22(), frame->command1(), frame->command2()})
+            EXPECT_FALSE(spoken(b).description.isEmpty()) << b->objectName().toStdString();
+        // The window's title stays the screen's own.
+        EXPECT_NE(frame->windowTitle(), drillScreenSpokenName(level));
+    }
+}
+
+// Enter on the input control presses Пуск while the drill waits, and only
+// then; the keys it counts stay as they were.
+TEST(DrillScreenNames, EnterStartsAWaitingDrill) {
+    struct Case {
+        LevelId level;
+        int errorsPerEnter; // Анг2 counts Enter as a wrong key, running or not
+    };
+    const Case cases[] = {{LevelId::Ru1, 0}, {LevelId::Ru2, 0}, {LevelId::En2, 1}, {LevelId::Ru3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(levelInfo(c.level).screenName.toStdString());
+        Windows w;
+        w.fakes.random.values = {0.1, 0.5, 0.9, 0.3};
+        std::unique_ptr<QWidget> window = w.make(levelInfo(c.level).screenName);
+        auto* frame = dynamic_cast<DrillFrame*>(window.get());
+        frame->showScreen();
+        ASSERT_TRUE(frame->command22()->isVisible());
+        const LevelStats& stats = w.state.level(c.level);
+
+        QTest::keyClick(frame->inputControl(), Qt::Key_Return);
+        EXPECT_FALSE(frame->command22()->isVisible());
+        const QString said = frame->announcer().lastSaid();
+        EXPECT_TRUE(said.startsWith(u"Цель: "_s)) << said.toStdString();
+        EXPECT_EQ(stats.count, 0);
+        EXPECT_EQ(stats.errors, c.errorsPerEnter);
+
+        QTest::keyClick(frame->inputControl(), Qt::Key_Return);
+        EXPECT_EQ(frame->announcer().lastSaid(), said); // no new target
+        EXPECT_EQ(stats.count, 0);
+        EXPECT_EQ(stats.errors, 2 * c.errorsPerEnter);
     }
 }
 
@@ -413,6 +465,27 @@ TEST(ScreenReaderNames, ResultsAreReadTopToBottom) {
     EXPECT_EQ(read, (QStringList{u"Уважаемая  Петрова!"_s, u"Результаты работы"_s,
                                  u"Русский, уровень 1: 40 знаков"_s, u"Русский, уровень 3: 12 слов"_s,
                                  u"English, уровень 1: 30 знаков"_s, u"Хорошо"_s}));
+}
+
+TEST(ScreenReaderNames, ResultsAreSaidWithTheFocusedButton) {
+    Windows w;
+    w.state.surname = u"Петрова"_s;
+    auto screen = std::make_unique<ResultsScreen>(w.state, w.fakes.ports(), w.nav,
+                                                  QStringList{w.dir.filePath(u"Трен.txt"_s)});
+    screen->showScreen();
+    // As a drill does after showing the screen.
+    screen->setLevelLine(LevelId::Ru2, u"Русский, 2 уровень, к-во знаков 45"_s);
+    screen->setVerdict(u"Неважно, надо ещё потренироваться!"_s);
+    for (const char16_t* button : {u"В_начало", u"Выход"}) {
+        const QString said = spoken(screen->findChild<QPushButton*>(QString::fromUtf16(button))).description;
+        EXPECT_TRUE(
+            said.startsWith(u"Уважаемая  Петрова! Результаты работы. Русский, 2 уровень, к-во знаков 45. "
+                            u"Неважно, надо ещё потренироваться! Кнопка"_s))
+            << said.toStdString();
+    }
+    // Back at the title screen the verdict goes, and with it what is said.
+    screen->setVerdict(QString());
+    EXPECT_FALSE(spoken(screen->findChild<QPushButton*>(u"Выход"_s)).description.contains(u"Неважно"_s));
 }
 
 TEST(ScreenReaderNames, ReportLabelsKeepTheirTextAndEnterOpensAStudent) {

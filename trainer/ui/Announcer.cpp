@@ -1,0 +1,40 @@
+#include "ui/Announcer.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <QtGlobal>
+
+using namespace Qt::StringLiterals;
+
+namespace fingrel {
+
+Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {
+    for (int i = 0; i < int(voices_.size()); ++i) {
+        auto* voice = new QWidget(window);
+        voice->setObjectName(u"voice%1"_s.arg(i + 1));
+        // Of no size and off the screen: nothing to see, never in the Tab
+        // chain and never under the mouse.
+        voice->setGeometry(-2000, 0, 0, 0);
+        voice->setFocusPolicy(Qt::NoFocus);
+        voice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        voices_[i] = voice;
+    }
+}
+
+void Announcer::say(const QString& text) {
+    lastSaid_ = text;
+    if (!QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window_, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    QWidget* voice = voices_[next_];
+    next_ = (next_ + 1) % int(voices_.size());
+    voice->setAccessibleName(text);
+    QAccessibleEvent event(voice, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
+} // namespace fingrel
