@@ -31,6 +31,8 @@ public:
                  const std::array<CellLabel*, kCellCount>& numbers, std::function<void()> closePads,
                  QObject* parent);
 
+    // The cell that takes the keys (the player opens with the focus on it).
+    int currentCell() const { return current_; }
     // Makes index the current cell, highlights it and gives it the focus.
     void selectCell(int index);
     bool highlightShown() const;

@@ -470,8 +470,7 @@ TEST(ScreenReaderNames, ResultsAreReadTopToBottom) {
 TEST(ScreenReaderNames, ResultsAreSaidWithTheFocusedButton) {
     Windows w;
     w.state.surname = u"Петрова"_s;
-    auto screen = std::make_unique<ResultsScreen>(w.state, w.fakes.ports(), w.nav,
-                                                  QStringList{w.dir.filePath(u"Трен.txt"_s)});
+    auto screen = std::make_unique<ResultsScreen>(w.state, w.fakes.ports(), w.nav, w.leaving);
     screen->showScreen();
     // As a drill does after showing the screen.
     screen->setLevelLine(LevelId::Ru2, u"Русский, 2 уровень, к-во знаков 45"_s);
