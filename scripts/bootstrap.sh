@@ -3,6 +3,23 @@
 # Packages already present are skipped; nothing is installed when all are there.
 set -euo pipefail
 
+# What the tests need at run time: the display, the fonts, the private servers.
+# scripts/check-deb.sh --build installs this list too, to run the package's
+# display tests in a fresh system ("bootstrap.sh --list test" prints it).
+test_packages=(
+  xvfb xdotool x11-xkb-utils x11-utils imagemagick poppler-utils
+  qt6-qpa-plugins
+  fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+  # Qt's own dialogs in Russian
+  qt6-translations-l10n
+  # the desktop a school has, started privately by the tests: a window manager, a sound server, a print
+  # queue, a Wayland compositor with XWayland, and the accessibility bus a screen reader reads
+  openbox pulseaudio pulseaudio-utils cups cups-client cups-bsd weston xwayland
+  # Qt's Wayland platform, which the trainer must pass over for XWayland there
+  qt6-wayland
+  dbus at-spi2-core python3-pyatspi
+)
+
 packages=(
   # build
   cmake g++ ninja-build pkg-config git
@@ -15,24 +32,23 @@ packages=(
   # fuzzing (clang's libFuzzer)
   clang libclang-rt-14-dev
   # run and test
-  xvfb xdotool x11-xkb-utils x11-utils imagemagick poppler-utils
-  qt6-qpa-plugins
-  fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
-  # Qt's own dialogs in Russian
-  qt6-translations-l10n
-  # the desktop a school has, started privately by the tests: a window manager, a sound server, a print
-  # queue, a Wayland compositor with XWayland, and the accessibility bus a screen reader reads
-  openbox pulseaudio pulseaudio-utils cups cups-client cups-bsd weston xwayland
-  # Qt's Wayland platform, which the trainer must pass over for XWayland there
-  qt6-wayland
-  dbus at-spi2-core python3-pyatspi
+  "${test_packages[@]}"
   # the start-up benchmark's window probe (scripts/bench: the first paint through X DAMAGE)
   libxcb-damage0-dev
-  # build the Debian package (scripts/make-deb.sh: dpkg-shlibdeps, file)
-  dpkg-dev file
+  # build the Debian source package (scripts/make-deb.sh) and check it (scripts/check-deb.sh)
+  dpkg-dev file debhelper devscripts equivs lintian appstream debootstrap
   # regenerate the sounds and pictures (scripts/make-sounds.sh, scripts/make-pictures.sh)
   sox espeak-ng librsvg2-bin
 )
+
+if [[ "${1:-}" == --list ]]; then
+  case "${2:-}" in
+    test) printf '%s\n' "${test_packages[@]}" ;;
+    all) printf '%s\n' "${packages[@]}" ;;
+    *) echo "usage: bootstrap.sh [--list test|all]" >&2; exit 2 ;;
+  esac
+  exit 0
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "bootstrap: this system has no apt/dpkg. The project is set up for Debian 12;" >&2
