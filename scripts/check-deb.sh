@@ -307,6 +307,32 @@ else
 fi
 if printf 'one\ntwo\n' | crossword-password 2>/dev/null; then fail "two different entries were accepted"; else pass "two different entries are refused"; fi
 
+echo "check-deb: --help, --version and an unknown option"
+for program in fingrel crossword fingrel-report crossword-password; do
+  if out=$(env -u DISPLAY "$program" --help 2>&1) && echo "$out" | grep -q -- '--version'; then
+    pass "$program --help"
+  else
+    fail "$program --help: $out"
+  fi
+  if out=$(env -u DISPLAY LANG=ru_RU.UTF-8 "$program" --help 2>&1) && echo "$out" | grep -q 'Использование\|использование\|Журнал класса'; then
+    pass "$program --help in Russian under LANG=ru_RU.UTF-8"
+  else
+    fail "$program --help under LANG=ru_RU.UTF-8: $out"
+  fi
+  if out=$(env -u DISPLAY "$program" --version 2>&1) && [ "$out" = "$program $(dpkg-query -W -f='${Version}' fingrel-crossword)" ]; then
+    pass "$program --version: $out"
+  else
+    fail "$program --version: $out"
+  fi
+  env -u DISPLAY "$program" --no-such-option >/root/option.out 2>/root/option.err
+  code=$?
+  if [ "$code" -eq 2 ] && [ "$(wc -l </root/option.err)" -eq 1 ] && [ ! -s /root/option.out ]; then
+    pass "$program --no-such-option: exit 2, $(cat /root/option.err)"
+  else
+    fail "$program --no-such-option: exit $code, $(cat /root/option.out /root/option.err)"
+  fi
+done
+
 # Starts a program and passes when it is still running after a few seconds
 # (and, with a window class given, once it shows a window of that class).
 starts() {
