@@ -197,8 +197,19 @@ if ((build)); then
   roots=()
 fi
 
-echo "check-deb: lintian $(basename "$deb")"
-if ! lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1) || [[ -n "$lintian_out" ]]; then
+# The source package of this tree, for lintian's checks of debian/.
+package=$(dpkg-parsechangelog -S Source)
+version=$(dpkg-parsechangelog -S Version)
+mkdir -p "$work/source/$package-$version"
+git ls-files -z --cached --others --exclude-standard \
+  | while IFS= read -r -d '' f; do [[ -e "$f" ]] && printf '%s\0' "$f"; done \
+  | tar --null -T - -cf - | tar -xf - -C "$work/source/$package-$version"
+(cd "$work/source" && dpkg-source -b "$package-$version" >/dev/null)
+echo "check-deb: lintian $(basename "$deb") ${package}_$version.dsc"
+# lintian's remark on running as root is no finding.
+lintian_out=$(lintian "$deb" "$work/source/${package}_$version.dsc" 2>&1 \
+  | grep -v '^running with root privileges is not recommended!$' || true)
+if [[ -n "$lintian_out" ]]; then
   printf '%s\n' "$lintian_out" >&2
   echo "check-deb: lintian has findings" >&2
   exit 1
