@@ -161,8 +161,10 @@ if ((build)); then
   new_root "$broot"
   package=$(dpkg-parsechangelog -S Source)
   version=$(dpkg-parsechangelog -S Version)
-  src="/root/src/$package-$version"
-  mkdir -p "$broot$src"
+  # As on Debian's build machines, the tree is in a folder every user can
+  # enter: the cases that run as the user nobody need that.
+  src="/build/src/$package-$version"
+  mkdir -p "$broot$src" && chmod 755 "$broot/build" "$broot/build/src"
   git ls-files -z --cached --others --exclude-standard \
     | while IFS= read -r -d '' f; do [[ -e "$f" ]] && printf '%s\0' "$f"; done \
     | tar --null -T - -cf - | tar -xf - -C "$broot$src"
@@ -191,7 +193,7 @@ if ((build)); then
   fi
   grep -E 'tests passed' "build-deb/display-tests-$release.log"
   mkdir -p "build-deb/$release"
-  cp "$broot/root/src/"*.deb "build-deb/$release/"
+  cp "$broot/build/src/"*.deb "build-deb/$release/"
   deb=$(realpath "build-deb/$release/${package}_${version}_$(dpkg --print-architecture).deb")
   release_root "$broot"
   roots=()
