@@ -9,19 +9,44 @@ namespace {
 
 // Qt's own options (QGuiApplication, QApplication and the X11 platform), which
 // Qt takes with one dash or two; those in the first set take a value.
-const std::set<std::string> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "title", "icon",
-    "style", "stylesheet", "visual", "im", "inputstyle", "dialogs", "fn", "font", "bg", "background",
-    "fg", "foreground", "btn", "button"};
-const std::set<std::string> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "cmap"};
+const std::set<std::string> kQtOptionsWithValue = {"platform",
+                                                   "platformpluginpath",
+                                                   "platformtheme",
+                                                   "plugin",
+                                                   "qmljsdebugger",
+                                                   "qwindowgeometry",
+                                                   "qwindowicon",
+                                                   "qwindowtitle",
+                                                   "session",
+                                                   "display",
+                                                   "geometry",
+                                                   "name",
+                                                   "title",
+                                                   "icon",
+                                                   "style",
+                                                   "stylesheet",
+                                                   "visual",
+                                                   "im",
+                                                   "inputstyle",
+                                                   "dialogs",
+                                                   "fn",
+                                                   "font",
+                                                   "bg",
+                                                   "background",
+                                                   "fg",
+                                                   "foreground",
+                                                   "btn",
+                                                   "button"};
+const std::set<std::string> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
+                                        "sync",    "testability", "cmap"};
 
 std::string crosswordHelp(bool russian) {
     if (russian)
         return "Использование: crossword [--help | --version]\n"
                "«Словокрут» — кроссворды 20 × 20: учитель составляет кроссворд и сохраняет его в файл .crs,\n"
                "ученик открывает файл и решает его с экранной клавиатуры.\n"
-               "Настройки: ~/.config/crossword/crossword.conf, для всех — /etc/xdg/crossword/crossword.conf.\n"
+               "Настройки: ~/.config/crossword/crossword.conf, для всех — "
+               "/etc/xdg/crossword/crossword.conf.\n"
                "Пароль редактора задаёт crossword-password.\n\n"
                "  --help     показать эту справку и выйти\n"
                "  --version  показать версию и выйти\n\n"
@@ -41,7 +66,8 @@ std::string passwordHelp(bool russian) {
         return "Использование: crossword-password [--system]\n"
                "Дважды спрашивает пароль редактора кроссвордов, не показывая набранное, и хранит только\n"
                "его хеш в ~/.config/crossword/crossword.conf (ключ passwordHash раздела [editor]).\n\n"
-               "  --system   пароль для всех учётных записей компьютера, в /etc/xdg/crossword/crossword.conf\n"
+               "  --system   пароль для всех учётных записей компьютера, в "
+               "/etc/xdg/crossword/crossword.conf\n"
                "             (нужны права администратора)\n"
                "  --help     показать эту справку и выйти\n"
                "  --version  показать версию и выйти\n\n"
@@ -49,7 +75,8 @@ std::string passwordHelp(bool russian) {
     return "Usage: crossword-password [--system]\n"
            "Asks twice for the crossword editor's password without showing what is typed and stores\n"
            "only its hash in ~/.config/crossword/crossword.conf (key passwordHash of section [editor]).\n\n"
-           "  --system   the password of every account of the computer, in /etc/xdg/crossword/crossword.conf\n"
+           "  --system   the password of every account of the computer, in "
+           "/etc/xdg/crossword/crossword.conf\n"
            "             (needs the administrator's rights)\n"
            "  --help     show this help and exit\n"
            "  --version  show the version and exit\n\n"
@@ -64,7 +91,8 @@ bool leftAlone(Program program, const std::string& option, bool twoDashes, bool&
         return option == "--system" || !twoDashes;
     const std::size_t equals = option.find('=');
     const std::size_t start = twoDashes ? 2 : 1;
-    const std::string name = option.substr(start, equals == std::string::npos ? std::string::npos : equals - start);
+    const std::string name =
+        option.substr(start, equals == std::string::npos ? std::string::npos : equals - start);
     if (kQtOptionsWithValue.count(name)) {
         skipValue = equals == std::string::npos;
         return true;
@@ -74,14 +102,16 @@ bool leftAlone(Program program, const std::string& option, bool twoDashes, bool&
 
 } // namespace
 
-std::optional<OptionsAnswer> answerOptions(Program program, const std::vector<std::string>& args, bool russian) {
+std::optional<OptionsAnswer> answerOptions(Program program, const std::vector<std::string>& args,
+                                           bool russian) {
     const std::string name = program == Program::Crossword ? "crossword" : "crossword-password";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--")
             break;
         if (a == "--help" || (program == Program::Password && a == "-h"))
-            return OptionsAnswer{0, program == Program::Crossword ? crosswordHelp(russian) : passwordHelp(russian), {}};
+            return OptionsAnswer{
+                0, program == Program::Crossword ? crosswordHelp(russian) : passwordHelp(russian), {}};
         if (a == "--version")
             return OptionsAnswer{0, name + " " CROSSWORD_VERSION "\n", {}};
         const bool twoDashes = a.rfind("--", 0) == 0;
@@ -92,7 +122,8 @@ std::optional<OptionsAnswer> answerOptions(Program program, const std::vector<st
             i += skipValue ? 1 : 0;
             continue;
         }
-        return OptionsAnswer{2, {},
+        return OptionsAnswer{2,
+                             {},
                              russian ? name + ": неизвестный ключ " + a + " (справка: " + name + " --help)\n"
                                      : name + ": unknown option " + a + " (see " + name + " --help)\n"};
     }
@@ -100,7 +131,8 @@ std::optional<OptionsAnswer> answerOptions(Program program, const std::vector<st
 }
 
 std::optional<int> handleOptions(Program program, int argc, char** argv) {
-    const std::optional<OptionsAnswer> answer = answerOptions(program, {argv + 1, argv + argc}, russianMessages());
+    const std::optional<OptionsAnswer> answer =
+        answerOptions(program, {argv + 1, argv + argc}, russianMessages());
     if (!answer)
         return std::nullopt;
     std::fputs(answer->out.c_str(), stdout);

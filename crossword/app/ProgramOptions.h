@@ -22,7 +22,8 @@ struct OptionsAnswer {
 
 // The arguments without the program's name. An answer means: print it and
 // end with its code; none means: go on as usual.
-std::optional<OptionsAnswer> answerOptions(Program program, const std::vector<std::string>& args, bool russian);
+std::optional<OptionsAnswer> answerOptions(Program program, const std::vector<std::string>& args,
+                                           bool russian);
 
 // Answers the command line of main(), when it asks for an answer: the exit
 // code to end with.

@@ -9,12 +9,36 @@ namespace {
 
 // Qt's own options (QGuiApplication, QApplication and the X11 platform), which
 // Qt takes with one dash or two; those in the first set take a value.
-const std::set<std::string> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "title", "icon",
-    "style", "stylesheet", "visual", "im", "inputstyle", "dialogs", "fn", "font", "bg", "background",
-    "fg", "foreground", "btn", "button"};
-const std::set<std::string> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "cmap"};
+const std::set<std::string> kQtOptionsWithValue = {"platform",
+                                                   "platformpluginpath",
+                                                   "platformtheme",
+                                                   "plugin",
+                                                   "qmljsdebugger",
+                                                   "qwindowgeometry",
+                                                   "qwindowicon",
+                                                   "qwindowtitle",
+                                                   "session",
+                                                   "display",
+                                                   "geometry",
+                                                   "name",
+                                                   "title",
+                                                   "icon",
+                                                   "style",
+                                                   "stylesheet",
+                                                   "visual",
+                                                   "im",
+                                                   "inputstyle",
+                                                   "dialogs",
+                                                   "fn",
+                                                   "font",
+                                                   "bg",
+                                                   "background",
+                                                   "fg",
+                                                   "foreground",
+                                                   "btn",
+                                                   "button"};
+const std::set<std::string> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
+                                        "sync",    "testability", "cmap"};
 
 std::string helpText(bool russian) {
     if (russian)
@@ -52,7 +76,8 @@ std::optional<OptionsAnswer> answerOptions(const std::vector<std::string>& args,
             continue; // not an option
         const std::size_t equals = a.find('=');
         const std::size_t start = twoDashes ? 2 : 1;
-        const std::string name = a.substr(start, equals == std::string::npos ? std::string::npos : equals - start);
+        const std::string name =
+            a.substr(start, equals == std::string::npos ? std::string::npos : equals - start);
         if (kQtOptionsWithValue.count(name)) {
             if (equals == std::string::npos)
                 ++i; // its value
@@ -60,7 +85,8 @@ std::optional<OptionsAnswer> answerOptions(const std::vector<std::string>& args,
         }
         if (!twoDashes || kQtFlags.count(name))
             continue; // one dash: not ours
-        return OptionsAnswer{2, {},
+        return OptionsAnswer{2,
+                             {},
                              russian ? "fingrel: неизвестный ключ " + a + " (справка: fingrel --help)\n"
                                      : "fingrel: unknown option " + a + " (see fingrel --help)\n"};
     }

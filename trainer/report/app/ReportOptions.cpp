@@ -10,7 +10,8 @@ namespace {
 QString englishUsage() {
     return u"Class report («Журнал класса»): the typing trainer's logs of every computer in one report.\n"
            u"Usage:\n"
-           u"  fingrel-report [PATH...]                      open the window with the logs of these files and folders\n"
+           u"  fingrel-report [PATH...]                      open the window with the logs of these files "
+           u"and folders\n"
            u"  fingrel-report --pdf FILE.pdf --csv FILE.csv [--from YYYY-MM-DD] [--to YYYY-MM-DD] PATH...\n"
            u"                                                write the report without a window\n"
            u"  fingrel-report --help | --version\n"
