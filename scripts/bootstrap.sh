@@ -3,18 +3,10 @@
 # Packages already present are skipped; nothing is installed when all are there.
 set -euo pipefail
 
-packages=(
-  # build
-  cmake g++ ninja-build pkg-config git
-  qt6-base-dev
-  libx11-dev libxtst-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev libsodium-dev
-  qt6-charts-dev libqt6opengl6-dev libpulse-dev libcups2-dev
-  # the formatting check (scripts/check-format.sh)
-  clang-format-14
-  # fuzzing (clang's libFuzzer)
-  clang libclang-rt-14-dev
-  # run and test
+# What the tests need at run time: the display, the fonts, the private servers.
+# scripts/check-deb.sh --build installs this list too, to run the package's
+# display tests in a fresh system ("bootstrap.sh --list test" prints it).
+test_packages=(
   xvfb xdotool x11-xkb-utils x11-utils imagemagick poppler-utils
   qt6-qpa-plugins
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
@@ -28,13 +20,37 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   # the screen reader a blind student uses, with its speech server and voice (tests/a11y: what it says)
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+)
+
+packages=(
+  # build
+  cmake g++ ninja-build pkg-config git
+  qt6-base-dev
+  libx11-dev libxtst-dev libxkbcommon-dev
+  libgtest-dev libgmock-dev libsodium-dev
+  qt6-charts-dev libqt6opengl6-dev libpulse-dev libcups2-dev
+  # the formatting check (scripts/check-format.sh)
+  clang-format-14
+  # fuzzing (clang's libFuzzer)
+  clang libclang-rt-14-dev
+  # run and test
+  "${test_packages[@]}"
   # the start-up benchmark's window probe (scripts/bench: the first paint through X DAMAGE)
   libxcb-damage0-dev
-  # build the Debian package (scripts/make-deb.sh: dpkg-shlibdeps, file)
-  dpkg-dev file
+  # build the Debian source package (scripts/make-deb.sh) and check it (scripts/check-deb.sh)
+  dpkg-dev file debhelper devscripts equivs lintian appstream debootstrap
   # regenerate the sounds and pictures (scripts/make-sounds.sh, scripts/make-pictures.sh)
   sox espeak-ng librsvg2-bin
 )
+
+if [[ "${1:-}" == --list ]]; then
+  case "${2:-}" in
+    test) printf '%s\n' "${test_packages[@]}" ;;
+    all) printf '%s\n' "${packages[@]}" ;;
+    *) echo "usage: bootstrap.sh [--list test|all]" >&2; exit 2 ;;
+  esac
+  exit 0
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "bootstrap: this system has no apt/dpkg. The project is set up for Debian 12;" >&2

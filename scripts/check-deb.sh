@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian package into a fresh, minimal Debian 12 (bookworm) with
-# "apt install ./file.deb" and checks from inside it that apt brought in
-# everything the programs need:
+# Checks the Debian package as a school receives it:
+#   - lintian finds nothing in the .deb at its default level (no error, no
+#     warning; the overrides in debian/ say why), appstreamcli validates the
+#     installed metainfo files, and man finds nothing to warn about in the
+#     manual pages (these run on this machine);
+#   - it installs into a fresh, minimal Debian (bookworm by default) with
+#     "apt install ./file.deb", and from inside that system apt brought in
+#     everything the programs need:
 #   - no library of the programs or of the Qt plugins they load is missing;
 #   - the font faces the windows ask for are there;
 #   - crossword-password stores a hash (libsodium and the settings file work);
@@ -11,23 +16,64 @@
 #   - Qt's Russian translations are there;
 #   - the crossword's help lookup finds the installed students' and teacher's
 #     HTML pages;
+#   - every program answers --help and --version (in Russian under a Russian
+#     locale) and refuses an unknown option;
 #   - the three programs start offscreen, and on an X server from the Exec line
 #     of their desktop entries, and show a window.
-# Needs root, debootstrap and a reachable Debian mirror; takes a few minutes.
+# With --build the package is first built there from this source tree, as
+# Debian builds it ("apt-get build-dep ./", then "dpkg-buildpackage -us -uc
+# -b", which runs the tests that need no display), and the display tests of
+# that build run there too, on Xvfb; the .deb it made is then installed into a
+# second fresh system and checked as above.
+# Needs root, debootstrap and a reachable Debian mirror; takes a few minutes
+# (with --build, as long as a build of everything on that system).
 #
-# Usage: scripts/check-deb.sh [file.deb]      (default: the .deb in build-deb/)
-#   MIRROR=<url>  the Debian mirror (default: the first bookworm source of apt)
-#   KEEP=1        leave the unpacked system in place for a look afterwards
+# Usage: scripts/check-deb.sh [--release NAME] [--build] [file.deb]
+#   --release NAME  the Debian release to try: bookworm (12, the default) or
+#                   trixie (13)
+#   --build         build the package in that release first (no file.deb then)
+#   file.deb        default: the .deb that scripts/make-deb.sh left in build-deb/
+#   MIRROR=<url>    the Debian mirror (default: the first source of apt that
+#                   serves bookworm)
+#   CACHE=<folder>  keep the downloaded minimal system there as
+#                   <release>-minbase.tgz and use it again the next time
+#   JOBS=<n>        parallel jobs of the build (default 2)
+#   KEEP=1          leave the unpacked systems in place for a look afterwards
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source_tree=$(pwd)
 
-deb=${1:-$(ls build-deb/*.deb 2>/dev/null | head -n 1 || true)}
-[[ -n "$deb" && -f "$deb" ]] || { echo "check-deb: no .deb given or found; run scripts/make-deb.sh first" >&2; exit 2; }
-deb=$(realpath "$deb")
+release=bookworm
+build=0
+deb=
+while (($#)); do
+  case "$1" in
+    --release) release=${2:?--release needs a name}; shift 2 ;;
+    --release=*) release=${1#--release=}; shift ;;
+    --build) build=1; shift ;;
+    -h | --help) sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; exit 0 ;;
+    -*) echo "check-deb: unknown option $1 (see --help)" >&2; exit 2 ;;
+    *) deb=$1; shift ;;
+  esac
+done
+case "$release" in
+  bookworm | trixie) ;;
+  *) echo "check-deb: release $release is not one of those tried: bookworm, trixie" >&2; exit 2 ;;
+esac
+if ((build)); then
+  [[ -z "$deb" ]] || { echo "check-deb: --build makes its own .deb; give no file" >&2; exit 2; }
+else
+  deb=${deb:-$(ls build-deb/*_"$(dpkg --print-architecture)".deb 2>/dev/null | grep -v -- -dbgsym_ | head -n 1 || true)}
+  [[ -n "$deb" && -f "$deb" ]] || { echo "check-deb: no .deb given or found; run scripts/make-deb.sh first" >&2; exit 2; }
+  deb=$(realpath "$deb")
+fi
 [[ $(id -u) -eq 0 ]] || { echo "check-deb: needs root (debootstrap, chroot)" >&2; exit 2; }
-command -v debootstrap >/dev/null || { echo "check-deb: debootstrap is missing: apt-get install debootstrap" >&2; exit 2; }
+for tool in debootstrap lintian appstreamcli man; do
+  command -v "$tool" >/dev/null || { echo "check-deb: $tool is missing; run scripts/bootstrap.sh" >&2; exit 2; }
+done
 
-# The first source of apt that serves bookworm itself (not -security/-updates).
+# The first source of apt that serves bookworm itself (not -security/-updates);
+# the same mirror serves the other releases.
 find_mirror() {
   local f
   for f in /etc/apt/sources.list.d/*.sources; do
@@ -53,10 +99,10 @@ find_mirror() {
 mirror=${MIRROR:-$(find_mirror | head -n 1)}
 [[ -n "$mirror" ]] || { echo "check-deb: no bookworm source in apt's lists; set MIRROR=<url>" >&2; exit 2; }
 
-root=$(mktemp -d -t check-deb.XXXXXX)
-chmod 755 "$root" # apt downloads as the _apt user
-cleanup() {
-  local p
+roots=()
+work=$(mktemp -d -t check-deb.XXXXXX)
+release_root() {
+  local root=$1 p
   # Processes still running inside the test system are ours: end them.
   for p in /proc/[0-9]*; do
     [[ "$(readlink "$p/root" 2>/dev/null)" == "$root" ]] && kill -9 "${p#/proc/}" 2>/dev/null
@@ -65,7 +111,7 @@ cleanup() {
   mountpoint -q "$root/dev/shm" && umount "$root/dev/shm"
   if findmnt -rn -o TARGET | grep -q -F "$root"; then
     echo "check-deb: something is still mounted under $root; not deleting it" >&2
-    return
+    return 1
   fi
   if [[ "${KEEP:-0}" == 1 ]]; then
     echo "check-deb: the test system stays in $root" >&2
@@ -73,28 +119,137 @@ cleanup() {
     rm -rf --one-file-system "$root"
   fi
 }
+cleanup() {
+  local r kept=0
+  for r in "${roots[@]}"; do release_root "$r" || kept=1; done
+  ((kept)) || [[ "${KEEP:-0}" == 1 ]] || rm -rf --one-file-system "$work"
+}
 trap cleanup EXIT
 
-echo "check-deb: debootstrap bookworm (minbase) from $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 \
-  || { tail -n 20 "$root.debootstrap.log" >&2; rm -f "$root.debootstrap.log"; exit 1; }
-rm -f "$root.debootstrap.log"
+# A fresh minimal system of the release in the folder $1, with /proc and
+# /dev/shm mounted.
+new_root() {
+  local root=$1 tarball= log="$work/debootstrap.log"
+  mkdir -p "$root" && chmod 755 "$root" # apt downloads as the _apt user
+  roots+=("$root")
+  if [[ -n "${CACHE:-}" ]]; then
+    mkdir -p "$CACHE"
+    tarball=$(realpath "$CACHE")/$release-minbase.tgz
+    if [[ ! -s "$tarball" ]]; then
+      echo "check-deb: downloading a minimal $release into $tarball"
+      debootstrap --variant=minbase --make-tarball="$tarball" "$release" "$work/tarball" "$mirror" >"$log" 2>&1 \
+        || { tail -n 20 "$log" >&2; rm -f "$tarball"; exit 1; }
+      rm -rf "$work/tarball"
+    fi
+  fi
+  echo "check-deb: debootstrap $release (minbase) from $mirror into $root"
+  debootstrap --variant=minbase ${tarball:+--unpack-tarball="$tarball"} "$release" "$root" "$mirror" >"$log" 2>&1 \
+    || { tail -n 20 "$log" >&2; exit 1; }
+  printf 'deb %s %s main\ndeb %s %s-updates main\n' "$mirror" "$release" "$mirror" "$release" >"$root/etc/apt/sources.list"
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  mount -t proc proc "$root/proc"
+  mkdir -p "$root/dev/shm" && mount -t tmpfs shm "$root/dev/shm"
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin apt-get update -qq
+}
+in_root() {
+  local root=$1; shift
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive "$@"
+}
 
-printf 'deb %s bookworm main\ndeb %s bookworm-updates main\n' "$mirror" "$mirror" >"$root/etc/apt/sources.list"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-mount -t proc proc "$root/proc"
-mkdir -p "$root/dev/shm" && mount -t tmpfs shm "$root/dev/shm"
+if ((build)); then
+  broot="$work/build-root"
+  new_root "$broot"
+  package=$(dpkg-parsechangelog -S Source)
+  version=$(dpkg-parsechangelog -S Version)
+  # As on Debian's build machines, the tree is in a folder every user can
+  # enter: the cases that run as the user nobody need that.
+  src="/build/src/$package-$version"
+  mkdir -p "$broot$src" && chmod 755 "$broot/build" "$broot/build/src"
+  git ls-files -z --cached --others --exclude-standard \
+    | while IFS= read -r -d '' f; do [[ -e "$f" ]] && printf '%s\0' "$f"; done \
+    | tar --null -T - -cf - | tar -xf - -C "$broot$src"
+  echo "check-deb: apt-get build-dep ./ in $release"
+  in_root "$broot" sh -c "cd $src && apt-get build-dep -y ./" >"$work/build-dep.log" 2>&1 \
+    || { tail -n 30 "$work/build-dep.log" >&2; exit 1; }
+  echo "check-deb: dpkg-buildpackage -us -uc -b in $release (the log: build.log beside the .deb)"
+  mkdir -p build-deb
+  if ! in_root "$broot" sh -c "cd $src && DEB_BUILD_OPTIONS=parallel=${JOBS:-2} dpkg-buildpackage -us -uc -b" \
+    >"build-deb/build-$release.log" 2>&1; then
+    tail -n 60 "build-deb/build-$release.log" >&2
+    exit 1
+  fi
+  echo "check-deb: the display tests of that build, on Xvfb, in $release"
+  mapfile -t tools < <(bash scripts/bootstrap.sh --list test)
+  in_root "$broot" apt-get install -y -qq --no-install-recommends "${tools[@]}" >"$work/tools.log" 2>&1 \
+    || { tail -n 30 "$work/tools.log" >&2; exit 1; }
+  # A skipped display test is a failure here: every tool it needs is installed.
+  if ! in_root "$broot" sh -c "cd $src/obj-* && HOME=/root XDG_RUNTIME_DIR=/tmp/run && mkdir -p -m 700 \$XDG_RUNTIME_DIR \
+      && export HOME XDG_RUNTIME_DIR && ctest -L '^display\$' -j ${JOBS:-2} --output-on-failure --no-tests=error" \
+      >"build-deb/display-tests-$release.log" 2>&1 \
+    || grep -q -E 'Not Run|Skipped' "build-deb/display-tests-$release.log"; then
+    grep -E 'tests passed|\*\*\*|Failed|Skipped|Not Run' "build-deb/display-tests-$release.log" >&2
+    echo "check-deb: display tests failed or were skipped; all of it is in build-deb/display-tests-$release.log" >&2
+    exit 1
+  fi
+  grep -E 'tests passed' "build-deb/display-tests-$release.log"
+  mkdir -p "build-deb/$release"
+  cp "$broot/build/src/"*.deb "build-deb/$release/"
+  deb=$(realpath "build-deb/$release/${package}_${version}_$(dpkg --print-architecture).deb")
+  release_root "$broot"
+  roots=()
+fi
+
+# The source package of this tree, for lintian's checks of debian/.
+package=$(dpkg-parsechangelog -S Source)
+version=$(dpkg-parsechangelog -S Version)
+mkdir -p "$work/source/$package-$version"
+git ls-files -z --cached --others --exclude-standard \
+  | while IFS= read -r -d '' f; do [[ -e "$f" ]] && printf '%s\0' "$f"; done \
+  | tar --null -T - -cf - | tar -xf - -C "$work/source/$package-$version"
+(cd "$work/source" && dpkg-source -b "$package-$version" >/dev/null)
+echo "check-deb: lintian $(basename "$deb") ${package}_$version.dsc"
+# lintian's remark on running as root is no finding.
+lintian_out=$(lintian "$deb" "$work/source/${package}_$version.dsc" 2>&1 \
+  | grep -v '^running with root privileges is not recommended!$' || true)
+if [[ -n "$lintian_out" ]]; then
+  printf '%s\n' "$lintian_out" >&2
+  echo "check-deb: lintian has findings" >&2
+  exit 1
+fi
+echo "  ok    lintian finds nothing"
+
+unpacked="$work/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+metainfo=("$unpacked"/usr/share/metainfo/*.metainfo.xml)
+[[ -e "${metainfo[0]}" ]] || { echo "check-deb: the package has no AppStream metainfo" >&2; exit 1; }
+echo "check-deb: appstreamcli validate --no-net ($(cd "$unpacked/usr/share/metainfo" && echo *.xml))"
+# Any finding (error, warning or information) fails the check.
+if ! appstream_out=$(appstreamcli validate --no-net "${metainfo[@]}" 2>&1) \
+  || grep -q -E '^[[:space:]]+[EWI]:' <<<"$appstream_out"; then
+  printf '%s\n' "$appstream_out" >&2
+  echo "check-deb: appstreamcli has findings" >&2
+  exit 1
+fi
+echo "  ok    appstreamcli: $(tail -n 1 <<<"$appstream_out")"
+echo "check-deb: man --warnings -l"
+for program in fingrel crossword fingrel-report crossword-password; do
+  page="$unpacked/usr/share/man/man1/$program.1.gz"
+  [[ -s "$page" ]] || { echo "check-deb: no manual page for $program" >&2; exit 1; }
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  [[ -z "$warnings" ]] || { printf '%s\n' "$warnings" >&2; echo "check-deb: man warns about $program.1" >&2; exit 1; }
+  echo "  ok    $program.1"
+done
+
+root="$work/$release-root"
+new_root "$root"
 cp "$deb" "$root/root/"
 
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive "$@"; }
-
 echo "check-deb: apt install ./$(basename "$deb")"
-in_root apt-get update -qq
-before=$(in_root dpkg-query -W -f='${Package}\n' | wc -l)
-in_root sh -c "cd /root && apt install -y ./$(basename "$deb")" >"$root/root/apt.log" 2>&1 \
+before=$(in_root "$root" dpkg-query -W -f='${Package}\n' | wc -l)
+in_root "$root" sh -c "cd /root && apt install -y ./$(basename "$deb")" >"$root/root/apt.log" 2>&1 \
   || { tail -n 30 "$root/root/apt.log" >&2; exit 1; }
-after=$(in_root dpkg-query -W -f='${Package}\n' | wc -l)
-echo "check-deb: installed, $((after - before)) packages added to the $before of the minimal system"
+after=$(in_root "$root" dpkg-query -W -f='${Package}\n' | wc -l)
+echo "check-deb: installed, $((after - before)) packages added to the $before of the minimal $release"
 
 # The checks run inside the test system. Tools the checks need (Xvfb,
 # xwininfo) are installed only after the library and font checks, so they
@@ -164,6 +319,32 @@ else
   fail "crossword-password failed: $(cat /root/password.log)"
 fi
 if printf 'one\ntwo\n' | crossword-password 2>/dev/null; then fail "two different entries were accepted"; else pass "two different entries are refused"; fi
+
+echo "check-deb: --help, --version and an unknown option"
+for program in fingrel crossword fingrel-report crossword-password; do
+  if out=$(env -u DISPLAY "$program" --help 2>&1) && echo "$out" | grep -q -- '--version'; then
+    pass "$program --help"
+  else
+    fail "$program --help: $out"
+  fi
+  if out=$(env -u DISPLAY LANG=ru_RU.UTF-8 "$program" --help 2>&1) && echo "$out" | grep -q 'Использование\|использование\|Журнал класса'; then
+    pass "$program --help in Russian under LANG=ru_RU.UTF-8"
+  else
+    fail "$program --help under LANG=ru_RU.UTF-8: $out"
+  fi
+  if out=$(env -u DISPLAY "$program" --version 2>&1) && [ "$out" = "$program $(dpkg-query -W -f='${Version}' fingrel-crossword)" ]; then
+    pass "$program --version: $out"
+  else
+    fail "$program --version: $out"
+  fi
+  env -u DISPLAY "$program" --no-such-option >/root/option.out 2>/root/option.err
+  code=$?
+  if [ "$code" -eq 2 ] && [ "$(wc -l </root/option.err)" -eq 1 ] && [ ! -s /root/option.out ]; then
+    pass "$program --no-such-option: exit 2, $(cat /root/option.err)"
+  else
+    fail "$program --no-such-option: exit $code, $(cat /root/option.out /root/option.err)"
+  fi
+done
 
 # Starts a program and passes when it is still running after a few seconds
 # (and, with a window class given, once it shows a window of that class).
@@ -281,4 +462,4 @@ kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
 if [ "$failures" -eq 0 ]; then echo "check-deb: all checks passed"; else echo "check-deb: $failures check(s) failed"; fi
 exit "$failures"
 INSIDE
-in_root sh /root/check-inside.sh
+in_root "$root" sh /root/check-inside.sh

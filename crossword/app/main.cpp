@@ -1,3 +1,4 @@
+#include "app/ProgramOptions.h"
 #include "forms/CrosswordProgram.h"
 #include "platform/QtTranslations.h"
 #include "platform/RealPorts.h"
@@ -9,6 +10,9 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv) {
+    // --help, --version or an unknown option; Qt's own options go on to Qt.
+    if (const auto exitCode = crossword::handleOptions(crossword::Program::Crossword, argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     crossword::installRussianQtTranslations(app);
     QApplication::setApplicationName(u"crossword"_s);

@@ -2,6 +2,7 @@
 // what is typed and stores only its salted hash in the program's settings
 // ("--system": for every account of the computer).
 
+#include "app/ProgramOptions.h"
 #include "platform/PasswordCommand.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ bool readHidden(const char* prompt, std::string& line) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto exitCode = crossword::handleOptions(crossword::Program::Password, argc, argv))
+        return *exitCode;
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -144,11 +144,16 @@ class Failure(Exception):
     pass
 
 
+# at-spi2-core 2.52 and later (Debian 13) call a push button "button".
+ROLE_NAMES = {"button": "push button"}
+
+
 def role(acc):
     try:
-        return acc.getRoleName()
+        got = acc.getRoleName()
     except Exception:  # an object that went away
         return ""
+    return ROLE_NAMES.get(got, got)
 
 
 def name(acc):

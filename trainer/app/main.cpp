@@ -1,4 +1,5 @@
 #include "app/FingrelApp.h"
+#include "app/ProgramOptions.h"
 #include "app/SessionEnd.h"
 #include "platform/PlatformChoice.h"
 #include "platform/QtTranslations.h"
@@ -6,6 +7,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // --help, --version or an unknown option; anything else is not the trainer's.
+    if (const auto exitCode = fingrel::handleOptions(argc, argv))
+        return *exitCode;
     fingrel::preferX11Platform();
     QApplication app(argc, argv);
     fingrel::installRussianQtTranslations(app);

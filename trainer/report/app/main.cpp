@@ -1,6 +1,7 @@
 // fingrel-report, «Журнал класса». With --pdf or --csv it writes the report
 // and ends without opening a window (and without needing a display).
 
+#include "report/app/ReportOptions.h"
 #include "report/core/CommandLine.h"
 #include "report/ui/PdfReport.h"
 #include "report/ui/QtTranslations.h"
@@ -18,15 +19,15 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine command = parseCommandLine(arguments);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (command.help) {
-        out << usageText();
+    if (const auto information = informationAsked(arguments, russianMessages())) {
+        out << *information;
         return kExitOk;
     }
+    const CommandLine command = parseCommandLine(arguments);
     if (!command.error.isEmpty()) {
-        err << "fingrel-report: " << command.error << '\n' << usageText();
+        err << "fingrel-report: " << command.error << " (fingrel-report --help)\n";
         return kExitUsage;
     }
     // The charts of the PDF are drawn off screen: no display is needed.

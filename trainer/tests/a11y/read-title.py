@@ -42,6 +42,15 @@ def walk(node):
         yield from walk(child)
 
 
+# at-spi2-core 2.52 and later (Debian 13) call a push button "button".
+ROLE_NAMES = {"button": "push button"}
+
+
+def role_of(node):
+    got = node.getRoleName()
+    return ROLE_NAMES.get(got, got)
+
+
 def focused_name(window):
     for node in walk(window):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
@@ -55,20 +64,20 @@ def main():
         print("the title screen never appeared on the accessibility bus", file=sys.stderr)
         return 1
     failures = []
-    controls = [n for n in walk(window) if n.getRoleName() in CONTROL_ROLES]
+    controls = [n for n in walk(window) if role_of(n) in CONTROL_ROLES]
     for node in controls:
         if not node.name.strip():
-            failures.append(f"a {node.getRoleName()} has no name")
+            failures.append(f"a {role_of(node)} has no name")
     names = [n.name for n in controls]
     for name in sorted(set(names)):
         if names.count(name) > 1:
             failures.append(f"{names.count(name)} controls are called «{name}»")
     for role, wanted in EXPECTED.items():
-        got = [n.name for n in controls if n.getRoleName() == role]
+        got = [n.name for n in controls if role_of(n) == role]
         for name in wanted:
             if name not in got:
                 failures.append(f"no {role} called «{name}» (found {got})")
-    pictures = [n for n in controls if n.getRoleName() in ("image", "icon")]
+    pictures = [n for n in controls if role_of(n) in ("image", "icon")]
     if len(pictures) != 3:
         failures.append(f"{len(pictures)} pictures instead of 3: {[p.name for p in pictures]}")
 
