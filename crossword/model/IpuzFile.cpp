@@ -363,7 +363,8 @@ QByteArrayView jsonPart(const QByteArray& bytes) {
     return view;
 }
 
-IpuzImport readIpuz(const QByteArray& bytes) {
+// The file's JSON object, once it is known to be an ipuz crossword.
+QJsonObject crosswordObject(const QByteArray& bytes) {
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(jsonPart(bytes).toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -378,7 +379,11 @@ IpuzImport readIpuz(const QByteArray& bytes) {
         crossword = crossword || kind.toString().startsWith(u"http://ipuz.org/crossword"_s);
     if (!crossword)
         throw Refusal(u"В файле ipuz не кроссворд, а другая головоломка."_s);
+    return root;
+}
 
+// The cells of the puzzle, with their letters and numbers, into the document.
+void readCells(const QJsonObject& root, CrosswordDocument& document) {
     const QJsonObject dimensions = root.value(u"dimensions"_s).toObject();
     const QJsonValue w = dimensions.value(u"width"_s);
     const QJsonValue h = dimensions.value(u"height"_s);
@@ -400,9 +405,6 @@ IpuzImport readIpuz(const QByteArray& bytes) {
 
     const QJsonArray puzzle = requireRows(root, u"puzzle"_s, width, height);
     const QJsonArray solution = requireRows(root, u"solution"_s, width, height);
-
-    IpuzImport result;
-    CrosswordDocument& document = result.document;
     for (int r = 0; r < height; ++r) {
         const QJsonArray puzzleRow = puzzle.at(r).toArray();
         const QJsonArray solutionRow = solution.at(r).toArray();
@@ -416,38 +418,45 @@ IpuzImport readIpuz(const QByteArray& bytes) {
             document.cells[cellIndex(r, c)] = {letter, cell.number};
         }
     }
-
     if (usedArea(document).isEmpty())
         throw Refusal(u"В файле ipuz нет ни одной клетки с буквой."_s);
+}
 
+// The question text: the file's intro where it holds exactly the clues,
+// else the title, the intro and the clues under the editor's headings.
+QString questionTextOf(const QJsonObject& root, const CrosswordDocument& document) {
     const ClueLists clues = readClues(root);
     const QString intro = withLineEnds(readOptionalText(root, u"intro"_s));
-    // An intro that holds exactly these clues is the question text it came from.
-    if (!intro.isEmpty() && splitClues(document, intro) == clues) {
-        document.questionText = intro;
-    } else {
-        QStringList lines;
-        const QString title = readOptionalText(root, u"title"_s).simplified();
-        if (!title.isEmpty())
-            lines << title << QString();
-        if (!intro.isEmpty()) {
-            lines << intro.chopped(2).split(u"\r\n"_s) << QString();
-        }
-        if (!clues.across.empty()) {
-            lines << kAcrossHeading;
-            for (const Clue& clue : clues.across)
-                lines << clueLine(clue);
-        }
-        if (!clues.down.empty()) {
-            if (!clues.across.empty())
-                lines << QString();
-            lines << kDownHeading;
-            for (const Clue& clue : clues.down)
-                lines << clueLine(clue);
-        }
-        document.questionText = lines.isEmpty() ? QString() : lines.join(u"\r\n"_s) + u"\r\n"_s;
+    if (!intro.isEmpty() && splitClues(document, intro) == clues)
+        return intro;
+    QStringList lines;
+    const QString title = readOptionalText(root, u"title"_s).simplified();
+    if (!title.isEmpty())
+        lines << title << QString();
+    if (!intro.isEmpty()) {
+        lines << intro.chopped(2).split(u"\r\n"_s) << QString();
     }
-    requireStorable(document.questionText, u"В вопросах"_s);
+    if (!clues.across.empty()) {
+        lines << kAcrossHeading;
+        for (const Clue& clue : clues.across)
+            lines << clueLine(clue);
+    }
+    if (!clues.down.empty()) {
+        if (!clues.across.empty())
+            lines << QString();
+        lines << kDownHeading;
+        for (const Clue& clue : clues.down)
+            lines << clueLine(clue);
+    }
+    return lines.isEmpty() ? QString() : lines.join(u"\r\n"_s) + u"\r\n"_s;
+}
+
+IpuzImport readIpuz(const QByteArray& bytes) {
+    const QJsonObject root = crosswordObject(bytes);
+    IpuzImport result;
+    readCells(root, result.document);
+    result.document.questionText = questionTextOf(root, result.document);
+    requireStorable(result.document.questionText, u"В вопросах"_s);
     return result;
 }
 
