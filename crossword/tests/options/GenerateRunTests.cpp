@@ -52,7 +52,12 @@ struct Row {
 TEST(GenerateRun, ExitCodesAndMessages) {
     const Row rows[] = {
         {"help", {u"--help"_s}, {}, 0, u"Usage: crossword-generate"_s, {}},
-        {"help under LANG", {u"--help"_s}, {u"LANG=ru_RU.UTF-8"_s}, 0, u"Использование: crossword-generate"_s, {}},
+        {"help under LANG",
+         {u"--help"_s},
+         {u"LANG=ru_RU.UTF-8"_s},
+         0,
+         u"Использование: crossword-generate"_s,
+         {}},
         {"help under LC_MESSAGES", {u"-h"_s}, {u"LC_MESSAGES=ru_RU.UTF-8"_s}, 0, u"Использование:"_s, {}},
         {"LC_ALL before LANG", {u"--help"_s}, {u"LC_ALL=C"_s, u"LANG=ru_RU.UTF-8"_s}, 0, u"Usage:"_s, {}},
         {"version", {u"--version"_s}, {}, 0, u"crossword-generate 1."_s, {}},
@@ -68,8 +73,18 @@ TEST(GenerateRun, ExitCodesAndMessages) {
         {"one file", {kWords}, {}, 2, {}, u"needs two files"_s},
         {"a bad number", {u"--steps"_s, u"ten"_s, kWords, u"-"_s}, {}, 2, {}, u"--steps ten:"_s},
         {"no number", {kWords, u"-"_s, u"--variant"_s}, {}, 2, {}, u"--variant needs a whole number"_s},
-        {"a list that is not there", {u"no-such-list.txt"_s, u"-"_s}, {}, 1, {}, u"cannot read no-such-list.txt"_s},
-        {"the sample list", {u"--steps=300"_s, kWords, u"-"_s}, {}, 0, u"placed 12/12  crossings/word "_s, {}},
+        {"a list that is not there",
+         {u"no-such-list.txt"_s, u"-"_s},
+         {},
+         1,
+         {},
+         u"cannot read no-such-list.txt"_s},
+        {"the sample list",
+         {u"--steps=300"_s, kWords, u"-"_s},
+         {},
+         0,
+         u"placed 12/12  crossings/word "_s,
+         {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
