@@ -21,9 +21,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/crosswo
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/fingrel.conf.example
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${FINGREL_PACKAGE_NAME}/examples RENAME fingrel.conf)
 
-# The manual pages of the four programs.
+# The manual pages of the five programs.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/fingrel.1 ${PROJECT_SOURCE_DIR}/packaging/man/fingrel-report.1
   ${PROJECT_SOURCE_DIR}/packaging/man/crossword.1 ${PROJECT_SOURCE_DIR}/packaging/man/crossword-password.1
+  ${PROJECT_SOURCE_DIR}/packaging/man/crossword-generate.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # AppStream metainfo, so that a software centre lists the three programs.
 foreach(component fingrel crossword fingrel_report)

@@ -10,6 +10,7 @@
 #   - no library of the programs or of the Qt plugins they load is missing;
 #   - the font faces the windows ask for are there;
 #   - crossword-password stores a hash (libsodium and the settings file work);
+#   - crossword-generate makes a crossword of the installed list of words;
 #   - the trainer links neither Qt Multimedia, Qt Network, PulseAudio nor
 #     CUPS, and libpulse-simple.so.0 and libcups.so.2, which it opens at run
 #     time, are there;
@@ -232,7 +233,7 @@ if ! appstream_out=$(appstreamcli validate --no-net "${metainfo[@]}" 2>&1) \
 fi
 echo "  ok    appstreamcli: $(tail -n 1 <<<"$appstream_out")"
 echo "check-deb: man --warnings -l"
-for program in fingrel crossword fingrel-report crossword-password; do
+for program in fingrel crossword fingrel-report crossword-password crossword-generate; do
   page="$unpacked/usr/share/man/man1/$program.1.gz"
   [[ -s "$page" ]] || { echo "check-deb: no manual page for $program" >&2; exit 1; }
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
@@ -264,7 +265,8 @@ echo "check-deb: libraries"
 plugins=$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so /usr/lib/*/qt6/plugins/platforms/libqoffscreen.so \
   /usr/lib/*/qt6/plugins/printsupport/*.so /usr/lib/*/qt6/plugins/xcbglintegrations/*.so \
   /usr/lib/*/libpulse-simple.so.0 /usr/lib/*/libcups.so.2 2>/dev/null)
-for f in /usr/bin/fingrel /usr/bin/crossword /usr/bin/crossword-password /usr/bin/fingrel-report $plugins; do
+for f in /usr/bin/fingrel /usr/bin/crossword /usr/bin/crossword-password /usr/bin/crossword-generate \
+  /usr/bin/fingrel-report $plugins; do
   missing=$(ldd "$f" 2>&1 | grep 'not found' | tr -s ' \t' ' ')
   if [ -z "$missing" ]; then pass "$f"; else fail "$f:$missing"; fi
 done
@@ -320,8 +322,17 @@ else
 fi
 if printf 'one\ntwo\n' | crossword-password 2>/dev/null; then fail "two different entries were accepted"; else pass "two different entries are refused"; fi
 
+echo "check-deb: crossword-generate"
+words=/usr/share/crossword/samples/school-words.txt
+if out=$(crossword-generate "$words" /root/generated.crs 2>/root/generate.log) \
+  && echo "$out" | grep -q '^placed 12/12  crossings/word [0-9.]*  pieces 1  stray 0 ' && [ -s /root/generated.crs ]; then
+  pass "crossword-generate $words: $out"
+else
+  fail "crossword-generate $words: $out $(cat /root/generate.log)"
+fi
+
 echo "check-deb: --help, --version and an unknown option"
-for program in fingrel crossword fingrel-report crossword-password; do
+for program in fingrel crossword fingrel-report crossword-password crossword-generate; do
   if out=$(env -u DISPLAY "$program" --help 2>&1) && echo "$out" | grep -q -- '--version'; then
     pass "$program --help"
   else

@@ -6,8 +6,11 @@
 //   placed 20/20  crossings/word 1.45  pieces 1  stray 0  density 0.48  area 18x19  time 0.412 s
 //
 // Entries that cannot go into a crossword and words the layout could not
-// take are named on standard error.
+// take are named on standard error. Ends with 0 when the crossword was made
+// (however many words it took), 1 when a file could not be read or written,
+// 2 on a wrong command line.
 
+#include "app/ProgramOptions.h"
 #include "generate/WordListCrossword.h"
 #include "model/CrosswordFile.h"
 
@@ -17,6 +20,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <variant>
 
 using namespace crossword;
 using namespace Qt::StringLiterals;
@@ -28,51 +32,24 @@ void say(FILE* to, const QString& text) {
     std::fputc('\n', to);
 }
 
-int usage() {
-    say(stderr, u"usage: crossword-generate [--variant N] [--starts N] [--steps N] [--time-limit MS] "
-                u"WORDS.txt OUT.crs\n"
-                u"  OUT.crs may be - to write nothing (for the benchmark)."_s);
-    return 2;
-}
-
-bool number(const QString& text, long long& value) {
-    bool ok = false;
-    value = text.toLongLong(&ok);
-    return ok && value >= 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
+    // --help, --version, an unknown option or a wrong number: answered before
+    // anything starts.
+    const std::variant<GenerateArguments, OptionsAnswer> read =
+        readGenerateArguments({argv + 1, argv + argc}, russianMessages());
+    if (const OptionsAnswer* answer = std::get_if<OptionsAnswer>(&read))
+        return printAnswer(*answer);
+    const GenerateArguments& given = std::get<GenerateArguments>(read);
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
     GeneratorOptions options;
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        long long value = 0;
-        if (a == u"--help"_s || a == u"-h"_s) {
-            usage();
-            return 0;
-        }
-        if (a == u"--variant"_s || a == u"--starts"_s || a == u"--steps"_s || a == u"--time-limit"_s) {
-            if (i + 1 >= args.size() || !number(args[i + 1], value))
-                return usage();
-            ++i;
-            if (a == u"--variant"_s)
-                options.variant = std::uint64_t(value);
-            else if (a == u"--starts"_s)
-                options.starts = int(std::min(value, 1000000LL));
-            else if (a == u"--steps"_s)
-                options.steps = int(std::min(value, 100000000LL));
-            else
-                options.timeLimitMs = int(std::min(value, 100000000LL));
-            continue;
-        }
-        files << a;
-    }
-    if (files.size() != 2)
-        return usage();
+    options.variant = given.variant.value_or(options.variant);
+    options.starts = given.starts.value_or(options.starts);
+    options.steps = given.steps.value_or(options.steps);
+    options.timeLimitMs = given.timeLimitMs.value_or(options.timeLimitMs);
+    const QStringList files = {QFile::decodeName(given.words.c_str()),
+                               QFile::decodeName(given.crossword.c_str())};
 
     QFile in(files[0]);
     if (!in.open(QIODevice::ReadOnly)) {
