@@ -28,6 +28,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   # the start-up benchmark's window probe (scripts/bench: the first paint through X DAMAGE)
   libxcb-damage0-dev
+  # the key-to-repaint latency probe (scripts/bench: XTest keys in, X DAMAGE out)
+  libxcb-xtest0-dev
   # build the Debian package (scripts/make-deb.sh: dpkg-shlibdeps, file)
   dpkg-dev file
   # regenerate the sounds and pictures (scripts/make-sounds.sh, scripts/make-pictures.sh)
