@@ -72,27 +72,8 @@ void drawNextTarget(KeyboardScreen screen, KeyboardTarget& target, RandomPort& r
     target.text = targetTextOf(code);
 }
 
-CheckOutcome countCharacter(Int16 charCode, Int16 targetCode, LevelStats& stats, SoundPort& sound) {
-    const CheckOutcome outcome = checkCharacter(charCode, targetCode);
-    if (outcome == CheckOutcome::Right) {
-        increment(stats.count);
-    } else {
-        sound.playCue(u"error"_s);
-        increment(stats.errors);
-    }
-    return outcome;
-}
-
 bool isEnglishErrorKey(Int16 keyCode) {
     return isControlKey(keyCode);
-}
-
-bool countEnglishErrorKey(Int16 keyCode, LevelStats& en1, SoundPort& sound) {
-    if (!isEnglishErrorKey(keyCode))
-        return false;
-    sound.playCue(u"error"_s);
-    increment(en1.errors);
-    return true;
 }
 
 } // namespace fingrel

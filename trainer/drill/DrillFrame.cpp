@@ -353,10 +353,10 @@ void DrillFrame::Command1_Click() {
     showTarget(QString());
     strategy_->stop(*this, StopReason::ResultButton);
     if (row_.clock.cueBeforeResults)
-        ports_.sound.playCue(u"click2"_s);
+        ports_.sound.play(Cue::Click);
     navigator_.showResults();
     if (!row_.clock.cueBeforeResults)
-        ports_.sound.playCue(u"click2"_s);
+        ports_.sound.play(Cue::Click);
     form_.typingStarted = false;
     stopClock();
     writeResultLine(StopReason::ResultButton);
@@ -381,7 +381,7 @@ void DrillFrame::applyVerdict(StopReason reason) {
             if (step.hideOther)
                 board.setGoodPictureVisible(false);
         }
-        ports_.sound.playCue(step.cue);
+        ports_.sound.play(step.cue);
     }
 }
 
@@ -393,35 +393,58 @@ void DrillFrame::runWindowsKeyGuard() {
     guard_->run();
 }
 
-void DrillFrame::keyDown(Int16 keyCode) {
-    const Int16 code = replaceZeroedCode(row_, keyCode);
-    state_.lastKeyCode = code;
-    form_.keyCodeDown = code;
-    if (row_.keys.refocusOnKeyDown)
-        focusInput();
+DrillContext DrillFrame::context() {
+    return {state_, stats(), form_, {ports_.random, ports_.clock}};
+}
 
-    if (code == VkCapital) {
-        const CapsOutcome caps = capsLockPressed(row_, form_.capsPresses);
-        if (caps.showMessage) {
+void DrillFrame::apply(const DrillEffects& effects) {
+    for (const DrillEffect& effect : effects) {
+        switch (effect.kind) {
+        case Effect::FocusInput:
+            focusInput();
+            break;
+        case Effect::PlayCue:
+            ports_.sound.play(effect.cue);
+            break;
+        case Effect::Beep:
+            ports_.sound.beep();
+            break;
+        case Effect::ShowTarget:
+            // The one place where a new target reaches the screen.
+            strategy_->renderTarget(*this);
+            showTarget(strategy_->shownTarget());
+            break;
+        case Effect::RunClock:
+            runClock();
+            break;
+        case Effect::PressStart:
+            Command22_Click();
+            break;
+        case Effect::InsertCharacter:
+            Text1->insert(QString(fromCp1251(effect.charCode)));
+            break;
+        case Effect::ClearAnswer:
+            // setText, not clear(): clear() is one more undoable edit, and the
+            // history of every letter of the lesson would pile up.
+            Text1->setText(QString());
+            break;
+        case Effect::ShowCapsMessage:
             Label1->show();
-            if (caps.sound == CapsSound::Beep)
-                ports_.sound.beep();
-            else if (caps.sound == CapsSound::ErrorCue)
-                ports_.sound.playCue(u"error"_s);
-            if (caps.penalty)
-                increment(state_.level(LevelId::En1).errors);
-        } else {
+            break;
+        case Effect::HideCapsMessage:
             Label1->hide();
-            ports_.sound.playCue(u"click2"_s);
+            break;
+        case Effect::RunWindowsKeyGuard:
+            runWindowsKeyGuard();
+            break;
         }
     }
-    if (code == VkLWin || code == VkRWin)
-        runWindowsKeyGuard();
-    if (row_.keys.errorsForControlKeys && isControlKey(code)) {
-        ports_.sound.playCue(u"error"_s);
-        increment(stats().errors);
-    }
-    strategy_->keyDownExtra(*this, code);
+}
+
+void DrillFrame::keyDown(Int16 keyCode) {
+    DrillContext drill = context();
+    apply(drillKeyDown(row_, drill, keyCode));
+    apply(strategy_->keyDownExtra(drill, form_.keyCodeDown));
 }
 
 void DrillFrame::keyPress(std::uint8_t charCode) {
@@ -431,7 +454,8 @@ void DrillFrame::keyPress(std::uint8_t charCode) {
         Label1->setText(*filtered.diagnostic);
         Label1->adjustSize();
     }
-    strategy_->keyPress(*this, filtered.charCode);
+    DrillContext drill = context();
+    apply(strategy_->keyPress(drill, filtered.charCode));
 }
 
 void DrillFrame::keyUp(Int16 keyCode, bool fromText1) {
@@ -450,9 +474,10 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
     }
     const bool isInput = watched == inputControl();
     const bool textInput = isInput && row_.screen.input == InputControl::Text1;
+    const KeyStroke key = readKey(*event);
     if (event->type() == QEvent::KeyRelease) {
         if (!event->isAutoRepeat())
-            keyUp(static_cast<Int16>(virtualKeyCode(*event)), textInput);
+            keyUp(static_cast<Int16>(key.virtualKey), textInput);
         return isInput && !textInput;
     }
     if (!isInput) {
@@ -464,8 +489,8 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
         return watched != this;
     }
 
-    keyDown(static_cast<Int16>(virtualKeyCode(*event)));
-    const std::optional<std::uint8_t> code = charCode1251(*event);
+    keyDown(static_cast<Int16>(key.virtualKey));
+    const std::optional<std::uint8_t> code = key.charCode;
     if (!code) {
         // Keys without a character edit the answer box by themselves; a
         // character with no Windows-1251 code is no character of this program.

@@ -305,7 +305,7 @@ void ResultsScreen::lockWithMessage(const QString& message) {
 }
 
 void ResultsScreen::В_начало_Click() {
-    ports_.sound.playCue(u"click2"_s);
+    ports_.sound.play(Cue::Click);
     navigator_.focusTitleMinutes();
     navigator_.showTitle();
     setVerdict(QString());
@@ -365,7 +365,7 @@ void ResultsScreen::recordAtSessionEnd() {
 
 void ResultsScreen::Выход_Click() {
     writeRecord();
-    ports_.sound.playCue(u"click2"_s);
+    ports_.sound.play(Cue::Click);
     В_начало->hide();
     Выход->hide();
     Хотите->show();
@@ -377,7 +377,7 @@ void ResultsScreen::Выход_Click() {
 }
 
 void ResultsScreen::Да_Click() {
-    ports_.sound.playCue(u"click2"_s);
+    ports_.sound.play(Cue::Click);
     Хотите->setText(u"Вставьте в принтер лист А5 и подтвердите печать"_s);
     Хотите->adjustSize();
     Да->hide();
@@ -401,7 +401,7 @@ void ResultsScreen::ОК_Click() {
 }
 
 void ResultsScreen::Нет_Click() {
-    ports_.sound.playCue(u"спасибо"_s);
+    ports_.sound.play(Cue::Thanks);
     Timer1->start(1000);
 }
 

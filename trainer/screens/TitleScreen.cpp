@@ -22,10 +22,6 @@ namespace fingrel {
 
 namespace {
 
-const QString kCueActivate = u"J0074827"_s;
-const QString kCueAccepted = u"это подойдёт"_s;
-const QString kCueRefused = u"Windows XP - стандартный звук"_s;
-const QString kCueClick = u"click2"_s;
 const QString kLockMessage = u"Нужно выйти из программы и зайти снова!"_s;
 
 constexpr std::uint32_t kFormBack = palette::kGreen;
@@ -239,7 +235,7 @@ void TitleScreen::activate() {
     Дата->setText(titleDateLine(ports_.clock.now().date()));
 
     move(0, 0);
-    ports_.sound.playCue(kCueActivate);
+    ports_.sound.play(Cue::Welcome);
     const QSizeF screen = ports_.screen.sizeTwips();
     resize(twipsRect(0, 0, screen.width(), screen.height()).size());
 
@@ -356,10 +352,11 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event) {
 bool TitleScreen::surnameKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
-    keyCodeDown_ = saturate16(virtualKeyCode(*key));
+    const KeyStroke stroke = readKey(*key);
+    keyCodeDown_ = saturate16(stroke.virtualKey);
     state_.lastKeyCode = keyCodeDown_;
 
-    const std::optional<std::uint8_t> code = charCode1251(*key);
+    const std::optional<std::uint8_t> code = stroke.charCode;
     if (!code || *code == 127) // Delete types nothing
         return !key->text().isEmpty() && key->text() != u"\x7f"_s;
     const FilterResult result =
@@ -375,7 +372,7 @@ bool TitleScreen::surnameKey(QKeyEvent* key) {
 bool TitleScreen::minutesKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
-    const std::optional<std::uint8_t> code = charCode1251(*key);
+    const std::optional<std::uint8_t> code = readKey(*key).charCode;
     if (!code || *code == 127)
         return !key->text().isEmpty() && key->text() != u"\x7f"_s;
     return !minutesKeyAccepted(*code);
@@ -386,7 +383,7 @@ void TitleScreen::Text1_Change() {
     if (change.tookOver)
         Label1->setAutoFillBackground(false);
     if (change.refused) {
-        ports_.sound.playCue(kCueRefused);
+        ports_.sound.play(Cue::Refused);
         navigator_.showResults();
         navigator_.resultsBoard().lockWithMessage(kLockMessage);
     }
@@ -407,31 +404,31 @@ void TitleScreen::Text2_Change() {
 void TitleScreen::levelClick(LevelId level) {
     switch (checkLevelRequest(Text1->text(), Text2->text())) {
     case LevelRequest::NoSurname:
-        ports_.sound.playCue(kCueRefused);
+        ports_.sound.play(Cue::Refused);
         setLabelBack(Label1, colourFromBgr(kRed), true);
         Text1->setFocus();
         return;
     case LevelRequest::NoMinutes:
-        ports_.sound.playCue(kCueRefused);
+        ports_.sound.play(Cue::Refused);
         setLabelBack(Label2, colourFromBgr(kRed), true);
         Text2->setFocus();
         return;
     case LevelRequest::Accepted:
         break;
     }
-    ports_.sound.playCue(kCueAccepted);
+    ports_.sound.play(Cue::Accepted);
     LevelStats& stats = state_.level(level);
     stats.plannedMinutes = plannedMinutesForLevel(stats, planFromMinutesText(Text2->text()));
     navigator_.showDrill(level);
 }
 
 void TitleScreen::Рез_тат_Click() {
-    ports_.sound.playCue(kCueClick);
+    ports_.sound.play(Cue::Click);
     navigator_.showResults();
 }
 
 void TitleScreen::О_программе_Click() {
-    ports_.sound.playCue(kCueClick);
+    ports_.sound.play(Cue::Click);
     navigator_.showHelp();
 }
 

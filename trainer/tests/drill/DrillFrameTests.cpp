@@ -34,11 +34,16 @@ public:
         F2(frame);
     }
     void F2(DrillFrame&) override { events.push_back("F2"); }
-    void keyPress(DrillFrame& frame, std::uint8_t code) override {
-        frame.form().typingStarted = true;
+    DrillEffects keyPress(DrillContext& context, std::uint8_t code) override {
+        context.form.typingStarted = true;
         pressed.push_back(code);
+        return {};
     }
-    void keyDownExtra(DrillFrame&, Int16 code) override { keyDowns.push_back(code); }
+    DrillEffects keyDownExtra(DrillContext&, Int16 code) override {
+        keyDowns.push_back(code);
+        return {};
+    }
+    QString shownTarget() const override { return {}; }
     void stop(DrillFrame&, StopReason reason) override {
         events.push_back(reason == StopReason::TimeUp ? "stop:timeup" : "stop:button");
     }
