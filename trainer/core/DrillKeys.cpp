@@ -115,7 +115,8 @@ DrillEffects symbolNextTarget(SymbolSet set, SymbolTarget& target, DrawSource dr
     return {{.kind = Effect::ShowTarget}};
 }
 
-DrillEffects symbolKeyPress(LevelId level, SymbolTarget& target, DrillContext& context, std::uint8_t charCode) {
+DrillEffects symbolKeyPress(LevelId level, SymbolTarget& target, DrillContext& context,
+                            std::uint8_t charCode) {
     context.form.typingStarted = true;
     const bool right = charCode != 0 && charCode == target.code;
     DrillEffects out;

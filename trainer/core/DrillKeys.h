@@ -40,8 +40,8 @@ enum class Effect : std::uint8_t {
 
 struct DrillEffect {
     Effect kind = Effect::FocusInput;
-    Cue cue = Cue::Error;        // PlayCue only
-    std::uint8_t charCode = 0;   // InsertCharacter only: Windows-1251
+    Cue cue = Cue::Error;      // PlayCue only
+    std::uint8_t charCode = 0; // InsertCharacter only: Windows-1251
     friend bool operator==(const DrillEffect&, const DrillEffect&) = default;
 };
 
@@ -135,7 +135,8 @@ DrillEffects symbolNextTarget(SymbolSet set, SymbolTarget& target, DrawSource dr
 // screen that has drawn nothing yet. Рус2: right counts and moves on (clock,
 // next symbol, focus); wrong sounds and counts an error. Анг2: right counts
 // and runs the whole start action; wrong sounds and counts an error.
-DrillEffects symbolKeyPress(LevelId level, SymbolTarget& target, DrillContext& context, std::uint8_t charCode);
+DrillEffects symbolKeyPress(LevelId level, SymbolTarget& target, DrillContext& context,
+                            std::uint8_t charCode);
 
 // --- levels 3 and 4: Рус4, Анг4 (words) and Рус5 (phrases) ---------------------
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -87,64 +88,70 @@ DrillFrame::DrillFrame(LevelId level, std::unique_ptr<DrillStrategy> strategy, T
 
 DrillFrame::~DrillFrame() = default;
 
-void DrillFrame::buildCommonControls() {
-    const bool levelsOneTwo = row_.screen.input == InputControl::Command26;
+namespace {
 
+// Пуск, Результат and the target display, in the order of the frame's members.
+std::array<ButtonSpec, 3> commonButtons(const DrillLevelRow& row) {
+    return {{
+        {.name = u"Command22"_s,
+         .caption = u"Пуск"_s,
+         .sizeTwips = {1935, 735},
+         .back = palette::kSalmon,
+         .graphical = true,
+         .takesFocus = false},
+        {.name = u"Command1"_s,
+         .caption = u"Результат"_s,
+         .sizeTwips = {2175, 735},
+         .font = screenFont(0, true),
+         .back = kYellow,
+         .graphical = true,
+         .takesFocus = false},
+        {.name = u"Command2"_s,
+         .sizeTwips = {1935, 1455},
+         .font = screenFont(row.screen.targetFontPoints),
+         .back = palette::kPink,
+         .graphical = true,
+         .takesFocus = false},
+    }};
+}
+
+struct CommonLabel {
+    LabelSpec spec;
+    bool levelsOneTwoOnly;
+};
+
+// Label1, Label11, Label12, Label8, Label9, Label13, Label10.
+std::array<CommonLabel, 7> commonLabels(const DrillLevelRow& row) {
+    using palette::kBlue;
+    return {{
+        {{.name = u"Label1"_s, .caption = row.screen.capsMessage, .opaque = true}, false},
+        {{.name = u"Label11"_s, .caption = u"время, сек"_s, .fore = kBlue}, false},
+        {{.name = u"Label12"_s, .caption = row.screen.unitCaption, .fore = kBlue}, false},
+        {{.name = u"Label8"_s}, false},
+        {{.name = u"Label9"_s}, false},
+        {{.name = u"Label13"_s, .caption = u"к-во ошибок"_s, .fore = kBlue}, true},
+        {{.name = u"Label10"_s, .fore = kRed}, true},
+    }};
+}
+
+} // namespace
+
+void DrillFrame::buildCommonControls() {
     setBackColour(this, systemColour(palette(), row_.screen.formBackColour));
     if (row_.screen.hasBackground)
         background_ = picture(u"drill_background"_s);
 
-    const struct {
-        QPushButton* DrillFrame::*control;
-        ButtonSpec spec;
-    } buttons[] = {
-        {&DrillFrame::Command22,
-         {.name = u"Command22"_s,
-          .caption = u"Пуск"_s,
-          .sizeTwips = {1935, 735},
-          .back = palette::kSalmon,
-          .graphical = true,
-          .takesFocus = false}},
-        {&DrillFrame::Command1,
-         {.name = u"Command1"_s,
-          .caption = u"Результат"_s,
-          .sizeTwips = {2175, 735},
-          .font = screenFont(0, true),
-          .back = kYellow,
-          .graphical = true,
-          .takesFocus = false}},
-        {&DrillFrame::Command2,
-         {.name = u"Command2"_s,
-          .sizeTwips = {1935, 1455},
-          .font = screenFont(row_.screen.targetFontPoints),
-          .back = palette::kPink,
-          .graphical = true,
-          .takesFocus = false}},
-    };
-    for (const auto& b : buttons)
-        this->*b.control = makeButton(this, b.spec);
+    const std::array<ButtonSpec, 3> buttonSpecs = commonButtons(row_);
+    QPushButton** const buttons[] = {&Command22, &Command1, &Command2};
+    for (std::size_t i = 0; i < buttonSpecs.size(); ++i)
+        *buttons[i] = makeButton(this, buttonSpecs[i]);
 
-    using palette::kBlue;
-    const struct {
-        QLabel* DrillFrame::*control;
-        LabelSpec spec;
-        bool levelsOneTwoOnly;
-    } labels[] = {
-        {&DrillFrame::Label1,
-         {.name = u"Label1"_s, .caption = row_.screen.capsMessage, .opaque = true},
-         false},
-        {&DrillFrame::Label11, {.name = u"Label11"_s, .caption = u"время, сек"_s, .fore = kBlue}, false},
-        {&DrillFrame::Label12,
-         {.name = u"Label12"_s, .caption = row_.screen.unitCaption, .fore = kBlue},
-         false},
-        {&DrillFrame::Label8, {.name = u"Label8"_s}, false},
-        {&DrillFrame::Label9, {.name = u"Label9"_s}, false},
-        {&DrillFrame::Label13, {.name = u"Label13"_s, .caption = u"к-во ошибок"_s, .fore = kBlue}, true},
-        {&DrillFrame::Label10, {.name = u"Label10"_s, .fore = kRed}, true},
-    };
-    for (const auto& l : labels) {
-        if (levelsOneTwo || !l.levelsOneTwoOnly)
-            this->*l.control = makeLabel(this, l.spec);
+    const bool levelsOneTwo = row_.screen.input == InputControl::Command26;
+    const std::array<CommonLabel, 7> labelSpecs = commonLabels(row_);
+    QLabel** const labels[] = {&Label1, &Label11, &Label12, &Label8, &Label9, &Label13, &Label10};
+    for (std::size_t i = 0; i < labelSpecs.size(); ++i) {
+        if (levelsOneTwo || !labelSpecs[i].levelsOneTwoOnly)
+            *labels[i] = makeLabel(this, labelSpecs[i].spec);
     }
     if (row_.screen.layout == FrameLayout::Keyboard)
         Command2->hide();
@@ -156,6 +163,12 @@ void DrillFrame::buildCommonControls() {
     if (Label10)
         nameCounter(Label10, Label13);
 
+    buildClockAndProgress();
+    buildInputControls();
+    installEventFilter(this);
+}
+
+void DrillFrame::buildClockAndProgress() {
     ProgressBar1 = new DrillProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->setTextVisible(false);
@@ -171,26 +184,25 @@ void DrillFrame::buildCommonControls() {
     connect(Timer2, &QTimer::timeout, this, &DrillFrame::Timer2_Timer);
     connect(Command22, &QPushButton::clicked, this, &DrillFrame::Command22_Click);
     connect(Command1, &QPushButton::clicked, this, &DrillFrame::Command1_Click);
+}
 
+void DrillFrame::buildInputControls() {
+    const bool levelsOneTwo = row_.screen.input == InputControl::Command26;
     // Pasted text that Windows-1251 cannot hold never gets into the boxes.
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(u"Text1"_s);
-    Text1->setValidator(new Windows1251Validator(Text1));
+    Text1 = makeLineEdit(this, {.name = u"Text1"_s,
+                                .accessibleName = levelsOneTwo ? u"Запасное поле ввода"_s : u"Ответ"_s,
+                                .windows1251 = true});
     routeKeys(Text1);
-    Text1->setAccessibleName(levelsOneTwo ? u"Запасное поле ввода"_s : u"Ответ"_s);
-    if (levelsOneTwo) {
-        // The focus sink: every key of the drill is typed here.
-        Command26 = makeButton(
-            this, {.name = u"Command26"_s, .sizeTwips = {255, 255}, .accessibleName = u"Поле ввода"_s});
-        Command26->setFocusPolicy(Qt::StrongFocus);
-        routeKeys(Command26);
-        Text2 = new QLineEdit(this);
-        Text2->setObjectName(u"Text2"_s);
-        Text2->setAccessibleName(u"Второе запасное поле ввода"_s);
-        Text2->setValidator(new Windows1251Validator(Text2));
-        routeKeys(Text2);
-    }
-    installEventFilter(this);
+    if (!levelsOneTwo)
+        return;
+    // The focus sink: every key of the drill is typed here.
+    Command26 = makeButton(
+        this, {.name = u"Command26"_s, .sizeTwips = {255, 255}, .accessibleName = u"Поле ввода"_s});
+    Command26->setFocusPolicy(Qt::StrongFocus);
+    routeKeys(Command26);
+    Text2 = makeLineEdit(
+        this, {.name = u"Text2"_s, .accessibleName = u"Второе запасное поле ввода"_s, .windows1251 = true});
+    routeKeys(Text2);
 }
 
 QSizeF DrillFrame::screenTwips() const {

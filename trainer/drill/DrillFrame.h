@@ -120,6 +120,8 @@ protected:
 
 private:
     void buildCommonControls();
+    void buildClockAndProgress();
+    void buildInputControls();
     void placeCommon();
     void setProgressMaximum();
     void applyProgress();
