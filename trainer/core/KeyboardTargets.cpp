@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 std::vector<Int16> buildTargets(int firstLetter, int lastLetter) {
-    std::vector<Int16> codes = {34, 44, 46, 58, 59};
+    std::vector<Int16> codes = {'"', ',', '.', ':', ';'};
     for (int c = firstLetter; c <= lastLetter; ++c)
         codes.push_back(static_cast<Int16>(c));
     return codes;
@@ -27,7 +27,8 @@ LevelId levelOf(KeyboardScreen screen) {
 }
 
 const std::vector<Int16>& admittedTargets(KeyboardScreen screen) {
-    static const std::vector<Int16> russian = buildTargets(224, 255); // а..я; ё (184) is not drawn
+    static const std::vector<Int16> russian =
+        buildTargets(ChSmallRussianA, ChSmallRussianYa); // а..я; ё (184) is not drawn
     static const std::vector<Int16> english = buildTargets('a', 'z');
     return screen == KeyboardScreen::Ru1 ? russian : english;
 }

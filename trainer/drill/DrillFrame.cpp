@@ -510,15 +510,15 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
         return !textInput || foreignText;
     }
     if (textInput) {
-        if (*code == 13) {
+        if (*code == ChReturn) {
             // Enter in the answer box presses the default button, Пуск.
             if (Command22->isVisible() && Command22->isEnabled())
                 Command22_Click();
             return true;
         }
-        if (*code < 32)
+        if (*code < ChSpace)
             return false; // Backspace and the like edit the box
-    } else if (*code == 13) {
+    } else if (*code == ChReturn) {
         return true; // the focused button takes Enter itself
     }
     keyPress(*code);

@@ -360,13 +360,13 @@ bool TitleScreen::surnameKey(QKeyEvent* key) {
     state_.lastKeyCode = keyCodeDown_;
 
     const std::optional<std::uint8_t> code = stroke.charCode;
-    if (!code || *code == 127) // Delete types nothing
-        return !key->text().isEmpty() && key->text() != u"\x7f"_s;
+    if (!code || *code == ChDelete) // Delete types nothing
+        return !key->text().isEmpty() && key->text() != fromCp1251(ChDelete);
     const FilterResult result =
         applyKeyFilter(FilterScreen::Title, *code, keyCodeDown_, state_, ports_.layout);
     if (result.charCode == 0)
         return true;
-    if (result.charCode < 32 && result.charCode == *code)
+    if (result.charCode < ChSpace && result.charCode == *code)
         return false;
     Text1->insert(QString(fromCp1251(result.charCode)));
     return true;
@@ -376,8 +376,8 @@ bool TitleScreen::minutesKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
     const std::optional<std::uint8_t> code = readKey(*key).charCode;
-    if (!code || *code == 127)
-        return !key->text().isEmpty() && key->text() != u"\x7f"_s;
+    if (!code || *code == ChDelete)
+        return !key->text().isEmpty() && key->text() != fromCp1251(ChDelete);
     return !minutesKeyAccepted(*code);
 }
 

@@ -1,3 +1,4 @@
+#include "core/VirtualKeys.h"
 #include "drill/DrillFrame.h"
 #include "drill/SymbolDrill.h"
 #include "platform/fakes/FakePorts.h"
@@ -525,7 +526,7 @@ TEST_F(DrillFrameTest, EnterOnTheOffScreenButtonIsOnlyAKeyDown) {
     f.Command22_Click();
     pressKey(f.command26(), Qt::Key_Return, u"\r"_s);
     EXPECT_EQ(stats(LevelId::En2).errors, 1); // the forbidden key, not also a wrong character
-    EXPECT_EQ(state.lastKeyCode, 13);
+    EXPECT_EQ(state.lastKeyCode, VkReturn);
 }
 
 TEST_F(DrillFrameTest, TheLevelsKeyCodesAreReplacedByZeroFirst) {

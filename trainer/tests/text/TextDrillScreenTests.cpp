@@ -1,4 +1,5 @@
 #include "core/Twips.h"
+#include "core/VirtualKeys.h"
 #include "core/WordLists.h"
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
@@ -315,7 +316,7 @@ TEST_F(TextScreen, TheContextMenuKeyReleasedInTheBoxRunsTheGuardOnce) {
         EXPECT_EQ(state.level(LevelId::En1).errors, penalties + 1);
         EXPECT_FALSE(fakes.pointer.clicks.empty());
         EXPECT_EQ(count(), 0);
-        frame->keyDown(93);
+        frame->keyDown(VkApps);
         frame->keyUp(65, true);
         EXPECT_EQ(state.level(LevelId::En1).errors, penalties + 1) << "only key 93 released runs it";
     }
