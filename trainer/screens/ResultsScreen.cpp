@@ -1,4 +1,5 @@
 #include "screens/ResultsScreen.h"
+#include "core/Greeting.h"
 #include "core/Palette.h"
 
 #include "core/ClassFolder.h"
@@ -28,16 +29,6 @@ constexpr double kLevelLabelDesignTop = 5040; // Ан3's top before the first pl
 constexpr double kPictureSide = 2400;         // Image1 and Image2 at their design size
 
 } // namespace
-
-QString greetingEnding(const QString& surname) {
-    if (surname.endsWith(u'а') || surname.endsWith(u'я'))
-        return u"ая"_s;
-    return u"ый"_s;
-}
-
-QString greeting(const QString& surname) {
-    return u"Уважаем"_s + greetingEnding(surname) + u"  "_s + surname + u'!';
-}
 
 ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, QStringList logPaths,
                              QWidget* parent)
