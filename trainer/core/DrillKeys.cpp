@@ -84,8 +84,9 @@ const QString& keyboardShownTarget(KeyboardScreen screen, const KeyboardTarget& 
 DrillEffects keyboardKeyPress(KeyboardScreen screen, KeyboardTarget& target, DrillContext& context,
                               std::uint8_t charCode) {
     context.form.typingStarted = true;
-    DrillEffects out;
-    if (checkCharacter(charCode, target.code) == CheckOutcome::Right) {
+    const bool right = checkCharacter(charCode, target.code) == CheckOutcome::Right;
+    DrillEffects out{{.kind = right ? Effect::KeyRight : Effect::KeyWrong, .charCode = charCode}};
+    if (right) {
         increment(context.stats.count);
         out.add(Effect::RunClock);
         out.append(keyboardNextTarget(screen, target, context));
@@ -119,7 +120,7 @@ DrillEffects symbolKeyPress(LevelId level, SymbolTarget& target, DrillContext& c
                             std::uint8_t charCode) {
     context.form.typingStarted = true;
     const bool right = charCode != 0 && charCode == target.code;
-    DrillEffects out;
+    DrillEffects out{{.kind = right ? Effect::KeyRight : Effect::KeyWrong, .charCode = charCode}};
     if (!right) {
         if (level == LevelId::Ru2)
             out.add(Effect::FocusInput);
@@ -192,7 +193,7 @@ DrillEffects textKeyPress(DrillContext& context, std::uint8_t charCode) {
 DrillEffects textAnswerChanged(LevelId level, TextTarget& target, DrillContext& context, const QString& box) {
     if (!textMatches(box, target.targetText, acceptedFormsFor(level)))
         return {};
-    DrillEffects out{cueEffect(Cue::Click), {.kind = Effect::ClearAnswer}};
+    DrillEffects out{{.kind = Effect::AnswerDone}, cueEffect(Cue::Click), {.kind = Effect::ClearAnswer}};
     if (level == LevelId::Ru3)
         out.add(Effect::PressStart);
     else

@@ -36,12 +36,15 @@ enum class Effect : std::uint8_t {
     ShowCapsMessage,    // Label1 shown
     HideCapsMessage,    // Label1 hidden
     RunWindowsKeyGuard, // the Windows-key guard runs
+    KeyRight,           // levels 1 and 2: the effect's character was the target (for KeyStats)
+    KeyWrong,           // levels 1 and 2: the effect's character was not
+    AnswerDone,         // levels 3 and 4: the answer box matched its target (for KeyStats)
 };
 
 struct DrillEffect {
     Effect kind = Effect::FocusInput;
     Cue cue = Cue::Error;      // PlayCue only
-    std::uint8_t charCode = 0; // InsertCharacter only: Windows-1251
+    std::uint8_t charCode = 0; // InsertCharacter, KeyRight, KeyWrong: Windows-1251
     friend bool operator==(const DrillEffect&, const DrillEffect&) = default;
 };
 
@@ -49,7 +52,7 @@ struct DrillEffect {
 // are kept in place, so a key allocates nothing.
 class DrillEffects {
 public:
-    static constexpr int kCapacity = 8;
+    static constexpr int kCapacity = 10;
 
     DrillEffects() = default;
     DrillEffects(std::initializer_list<DrillEffect> effects) {

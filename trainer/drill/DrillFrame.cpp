@@ -340,7 +340,12 @@ void DrillFrame::Timer2_Timer() {
         timeUp();
 }
 
+std::int64_t DrillFrame::nowMs() const {
+    return ports_.clock.now().toMSecsSinceEpoch();
+}
+
 void DrillFrame::timeUp() {
+    state_.keyStats.endRun();
     showTarget(QString());
     strategy_->stop(*this, StopReason::TimeUp);
     navigator_.showResults();
@@ -362,6 +367,7 @@ void DrillFrame::timeUp() {
 void DrillFrame::Command1_Click() {
     if (row_.clock.resultSetsGuardDone)
         form_.guardDone = true;
+    state_.keyStats.endRun();
     showTarget(QString());
     strategy_->stop(*this, StopReason::ResultButton);
     if (row_.clock.cueBeforeResults)
@@ -425,6 +431,7 @@ void DrillFrame::apply(const DrillEffects& effects) {
             // The one place where a new target reaches the screen.
             strategy_->renderTarget(*this);
             showTarget(strategy_->shownTarget());
+            state_.keyStats.targetShown(level_, strategy_->shownTarget(), nowMs());
             break;
         case Effect::RunClock:
             runClock();
@@ -433,6 +440,8 @@ void DrillFrame::apply(const DrillEffects& effects) {
             Command22_Click();
             break;
         case Effect::InsertCharacter:
+            // Counted before it goes in: the box may match and move on at once.
+            state_.keyStats.characterTyped(level_, effect.charCode);
             Text1->insert(QString(fromCp1251(effect.charCode)));
             break;
         case Effect::ClearAnswer:
@@ -448,6 +457,14 @@ void DrillFrame::apply(const DrillEffects& effects) {
             break;
         case Effect::RunWindowsKeyGuard:
             runWindowsKeyGuard();
+            break;
+        case Effect::KeyRight:
+        case Effect::KeyWrong:
+            state_.keyStats.characterJudged(level_, effect.charCode, effect.kind == Effect::KeyRight,
+                                            nowMs());
+            break;
+        case Effect::AnswerDone:
+            state_.keyStats.answerDone(level_);
             break;
         }
     }

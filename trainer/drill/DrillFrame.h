@@ -126,6 +126,7 @@ private:
     void setProgressMaximum();
     void applyProgress();
     void timeUp();
+    std::int64_t nowMs() const; // for the key statistics
     void applyVerdict(StopReason reason);
     void writeResultLine(StopReason reason);
     bool handleKeyEvent(QObject* watched, QKeyEvent* event);

@@ -29,6 +29,14 @@ const DrillEffect kCapsHidden{.kind = Effect::HideCapsMessage};
 const DrillEffect kGuard{.kind = Effect::RunWindowsKeyGuard};
 const DrillEffect kError = cueEffect(Cue::Error);
 const DrillEffect kClick = cueEffect(Cue::Click);
+const DrillEffect kDone{.kind = Effect::AnswerDone};
+
+DrillEffect right(std::uint8_t typed) {
+    return {.kind = Effect::KeyRight, .charCode = typed};
+}
+DrillEffect wrong(std::uint8_t typed) {
+    return {.kind = Effect::KeyWrong, .charCode = typed};
+}
 
 std::vector<DrillEffect> list(const DrillEffects& effects) {
     return {effects.begin(), effects.end()};
@@ -59,14 +67,19 @@ TEST(SymbolKeys, JudgeTheCharacterAgainstTheTarget) {
         std::vector<DrillEffect> effects;
     };
     const Case cases[] = {
-        {"Рус2 right: clock, next symbol, focus", LevelId::Ru2, 230, 230, true, {kClock, kShow, kFocus}},
-        {"Рус2 wrong", LevelId::Ru2, 230, 231, false, {kFocus, kError}},
-        {"Рус2 upper case of the target", LevelId::Ru2, 230, 198, false, {kFocus, kError}},
-        {"Рус2 dropped character", LevelId::Ru2, 230, 0, false, {kFocus, kError}},
-        {"Рус2 dropped character before any draw", LevelId::Ru2, 0, 0, false, {kFocus, kError}},
-        {"Анг2 right: the whole start action", LevelId::En2, 'a', 'a', true, {kStart}},
-        {"Анг2 wrong", LevelId::En2, 'a', 'b', false, {kError}},
-        {"Анг2 dropped character", LevelId::En2, 'a', 0, false, {kError}},
+        {"Рус2 right: clock, next symbol, focus",
+         LevelId::Ru2,
+         230,
+         230,
+         true,
+         {right(230), kClock, kShow, kFocus}},
+        {"Рус2 wrong", LevelId::Ru2, 230, 231, false, {wrong(231), kFocus, kError}},
+        {"Рус2 upper case of the target", LevelId::Ru2, 230, 198, false, {wrong(198), kFocus, kError}},
+        {"Рус2 dropped character", LevelId::Ru2, 230, 0, false, {wrong(0), kFocus, kError}},
+        {"Рус2 dropped character before any draw", LevelId::Ru2, 0, 0, false, {wrong(0), kFocus, kError}},
+        {"Анг2 right: the whole start action", LevelId::En2, 'a', 'a', true, {right('a'), kStart}},
+        {"Анг2 wrong", LevelId::En2, 'a', 'b', false, {wrong('b'), kError}},
+        {"Анг2 dropped character", LevelId::En2, 'a', 0, false, {wrong(0), kError}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,13 +144,13 @@ TEST(TextKeys, AnAnswerThatMatchesCountsAndMovesOn) {
         std::vector<DrillEffect> effects; // empty: no match
     };
     const Case cases[] = {
-        {"Рус4: through the start action", LevelId::Ru3, u"май"_s, u"май"_s, {kClick, kClear, kStart}},
-        {"Анг4: the next word", LevelId::En3, u"press"_s, u"press"_s, {kClick, kClear, kShow, kFocus}},
+        {"Рус4: through the start action", LevelId::Ru3, u"май"_s, u"май"_s, {kDone, kClick, kClear, kStart}},
+        {"Анг4: the next word", LevelId::En3, u"press"_s, u"press"_s, {kDone, kClick, kClear, kShow, kFocus}},
         {"Рус5: the next phrase",
          LevelId::Ru4,
          u"Торговля идёт бойко"_s,
          u"Торговля идёт бойко"_s,
-         {kClick, kClear, kShow, kFocus}},
+         {kDone, kClick, kClear, kShow, kFocus}},
         {"a word half typed", LevelId::Ru3, u"май"_s, u"ма"_s, {}},
         {"case counts", LevelId::En3, u"press"_s, u"Press"_s, {}},
         {"ё is not е", LevelId::Ru4, u"Торговля идёт бойко"_s, u"Торговля идет бойко"_s, {}},

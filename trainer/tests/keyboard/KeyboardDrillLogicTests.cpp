@@ -184,7 +184,10 @@ TEST(KeyboardCheck, CountsRightAndWrongCharacters) {
                 EXPECT_EQ(target.previousCode, target.code);
             } else {
                 EXPECT_EQ(target.code, row.target);
-                EXPECT_EQ(*effects.begin(), cueEffect(Cue::Error));
+                EXPECT_TRUE(*effects.begin() ==
+                            (DrillEffect{.kind = Effect::KeyWrong,
+                                         .charCode = static_cast<std::uint8_t>(row.typed)}));
+                EXPECT_EQ(effects.begin()[1], cueEffect(Cue::Error));
             }
         }
     }
