@@ -4,7 +4,9 @@
 # the sanitizer build, each case is checked for leaks when its process ends.
 # WHOLE registers the executable as one test instead: for groups of pure rules
 # whose cases take less time than starting a process for each. TIMEOUT limits
-# each registered test (a case, or the whole executable).
+# each registered test (a case, or the whole executable). A case of a
+# parameterised suite is named by its parameter's name (or index), never by
+# the printed bytes of its value, so the names stay short (NO_PRETTY_VALUES).
 # (Properties here take one value each: a ";" would split the list.)
 function(project_add_gtest)
   cmake_parse_arguments(T "WHOLE" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -21,6 +23,7 @@ function(project_add_gtest)
   else()
     gtest_discover_tests(${T_NAME}
       DISCOVERY_TIMEOUT 60
+      NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                  LABELS unit ${limit})
   endif()

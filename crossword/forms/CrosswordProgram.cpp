@@ -18,6 +18,7 @@ CrosswordProgram::~CrosswordProgram() {
     delete player_.data();
     delete editor_.data();
     delete about_.data();
+    delete help_.data();
 }
 
 void CrosswordProgram::start() {
@@ -65,11 +66,19 @@ void CrosswordProgram::showAbout() {
 }
 
 void CrosswordProgram::showHelp() {
-    runHelpCommand(ports_.shell, helpPlaces_);
+    if (const std::optional<QString> page = runHelpCommand(ports_.shell, helpPlaces_))
+        showHelpWindow(*page);
 }
 
 void CrosswordProgram::showTeacherHelp() {
-    runTeacherHelpCommand(ports_.shell, helpPlaces_);
+    if (const std::optional<QString> page = runTeacherHelpCommand(ports_.shell, helpPlaces_))
+        showHelpWindow(*page);
+}
+
+void CrosswordProgram::showHelpWindow(const QString& page) {
+    if (!help_)
+        help_ = new HelpWindow;
+    help_->showPage(page);
 }
 
 void CrosswordProgram::quit() {

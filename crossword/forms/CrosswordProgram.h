@@ -6,6 +6,7 @@
 #include "forms/AboutWindow.h"
 #include "forms/EditorWindow.h"
 #include "forms/HelpCommand.h"
+#include "forms/HelpWindow.h"
 #include "forms/Navigator.h"
 #include "forms/PlayerWindow.h"
 #include "forms/StartWindow.h"
@@ -32,6 +33,8 @@ public:
     PlayerWindow* player() const { return player_; }
     EditorWindow* editor() const { return editor_; }
     AboutWindow* about() const { return about_; }
+    // The program's own help window, once the desktop could not show the help.
+    HelpWindow* helpWindow() const { return help_; }
     const QString& crosswordPath() const { return crosswordPath_; }
 
     bool openPlayer(const QString& path, QWidget* from) override;
@@ -44,6 +47,7 @@ public:
 private:
     // Hides a window that is replaced and deletes it once its handler ended.
     void retire(QWidget* window);
+    void showHelpWindow(const QString& page);
 
     CrosswordPorts ports_;
     HelpPlaces helpPlaces_;
@@ -53,6 +57,7 @@ private:
     QPointer<PlayerWindow> player_;
     QPointer<EditorWindow> editor_;
     QPointer<AboutWindow> about_;
+    QPointer<HelpWindow> help_;
     std::vector<QPointer<QWidget>> retired_;
 };
 

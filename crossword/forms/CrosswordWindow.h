@@ -89,6 +89,13 @@ protected:
     virtual QString sheetFilePath() const = 0;
     void printSheet(SheetKind kind);
     void saveSheetPdf(SheetKind kind);
+    // The file to write something made of the crossword into (a PDF, an ipuz
+    // file): the Save dialog suggests suggestedName, whose extension a name
+    // typed without one gets; a file that is there already under the name
+    // with the extension is replaced only when the user agrees. nullopt when
+    // cancelled.
+    std::optional<QString> chooseFileToMake(const CrosswordPorts& ports, const QString& filter,
+                                            const QString& suggestedName);
 
     Navigator& navigator() { return navigator_; }
 

@@ -6,6 +6,7 @@
 #include "model/WindowTexts.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace crossword {
@@ -28,6 +29,20 @@ void CrosswordWindow::menupdf_Click() {
     saveSheetPdf(SheetKind::Worksheet);
 }
 
+std::optional<QString> CrosswordWindow::chooseFileToMake(const CrosswordPorts& ports, const QString& filter,
+                                                         const QString& suggestedName) {
+    const std::optional<QString> typed = ports.dialogs.chooseFileToSave(this, filter, suggestedName);
+    if (!typed)
+        return std::nullopt;
+    const QString path = withExtension(*typed, QFileInfo(suggestedName).suffix());
+    // The dialog asked about the name as typed, not about this one.
+    if (path != *typed && QFileInfo::exists(path) &&
+        !ports.messages.askYesNo(this, programCaption(),
+                                 u"Файл «%1» уже есть. Заменить его?"_s.arg(QFileInfo(path).fileName())))
+        return std::nullopt;
+    return path;
+}
+
 void CrosswordWindow::printSheet(SheetKind kind) {
     grid().hidePads();
     if (!printPorts_)
@@ -42,7 +57,9 @@ void CrosswordWindow::saveSheetPdf(SheetKind kind) {
     grid().hidePads();
     if (!printPorts_)
         return;
-    const std::optional<QString> path = printPorts_->dialogs.chooseFileToSave(this, u"файлы PDF (*.pdf)"_s);
+    const QString suggested =
+        suggestedFileName(sheetFilePath(), kind == SheetKind::AnswerKey ? u"-ответы"_s : QString(), u"pdf"_s);
+    const std::optional<QString> path = chooseFileToMake(*printPorts_, u"файлы PDF (*.pdf)"_s, suggested);
     if (!path)
         return;
     const CrosswordDocument document = sheetDocument();

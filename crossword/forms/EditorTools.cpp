@@ -33,6 +33,8 @@ void EditorWindow::addTeacherCommands(QMenu* crossword) {
             &EditorWindow::menucheck_Click);
     connect(addItem(crossword, u"menunumber"_s, u"Пронумеровать"_s), &QAction::triggered, this,
             &EditorWindow::menunumber_Click);
+    connect(addItem(crossword, u"menuwordlist"_s, u"Составить из списка..."_s), &QAction::triggered, this,
+            &EditorWindow::menuwordlist_Click);
     addSeparator(crossword, u"menucheckline"_s);
 }
 
@@ -47,7 +49,11 @@ void EditorWindow::menupdfkey_Click() {
 void EditorWindow::menucheck_Click() {
     grid().hidePads();
     const std::vector<Problem> problems = checkCrossword(document());
-    ports_.messages.showMessage(this, u"Проверка кроссворда"_s, describeCheck(problems));
+    // A clean crossword is good news.
+    if (problems.empty())
+        ports_.messages.showInformation(this, u"Проверка кроссворда"_s, describeCheck(problems));
+    else
+        ports_.messages.showMessage(this, u"Проверка кроссворда"_s, describeCheck(problems));
 }
 
 void EditorWindow::menunumber_Click() {
@@ -72,7 +78,8 @@ void EditorWindow::menuipuz_Click() {
         ports_.messages.showMessage(this, programCaption(), exported.error);
         return;
     }
-    const std::optional<QString> path = ports_.dialogs.chooseFileToSave(this, u"файлы ipuz (*.ipuz)"_s);
+    const std::optional<QString> path = chooseFileToMake(
+        ports_, u"файлы ipuz (*.ipuz)"_s, suggestedFileName(documentPath_, QString(), u"ipuz"_s));
     if (!path)
         return;
     QSaveFile file(*path);

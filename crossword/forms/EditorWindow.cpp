@@ -43,6 +43,7 @@ EditorWindow::EditorWindow(Navigator& navigator, const CrosswordPorts& ports)
 }
 
 void EditorWindow::buildMenus() {
+    // krossword, as the editor's design names it (the player's is crossvord).
     QMenu* crossword = addMenu(u"krossword"_s, u"Кроссворд"_s);
     addItems<EditorWindow>(crossword,
                            {
@@ -109,19 +110,32 @@ void EditorWindow::Command1_Click() {
     }
 }
 
-bool EditorWindow::passwordGiven(const QString& title) {
+EditorWindow::PasswordEntry EditorWindow::askPassword(const QString& title) {
     const std::optional<QString> entry =
         ports_.inputBox.askSecret(this, title, u"введите пароль"_s, QPoint(3800, 5000));
-    return entry &&
-           editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today());
+    if (!entry)
+        return PasswordEntry::Cancelled;
+    return editorPasswordAccepted(*entry, ports_.passwords.editorPasswordHash(), ports_.date.today())
+               ? PasswordEntry::Right
+               : PasswordEntry::Wrong;
+}
+
+bool EditorWindow::passwordGiven(const QString& title) {
+    return askPassword(title) == PasswordEntry::Right;
 }
 
 void EditorWindow::menuopen_Click() {
     grid().hidePads();
     if (!mayDropWork())
         return;
-    if (!passwordGiven(u"открытие кроссворда"_s)) {
-        setWindowTitle(captionWithPath(documentPath_));
+    // A wrong password is told as such; the caption stays as it was.
+    switch (askPassword(u"открытие кроссворда"_s)) {
+    case PasswordEntry::Right:
+        break;
+    case PasswordEntry::Wrong:
+        ports_.messages.showMessage(this, programCaption(), u"Пароль неверен: кроссворд не открыт."_s);
+        return;
+    case PasswordEntry::Cancelled:
         return;
     }
     const std::optional<QString> path = ports_.dialogs.chooseFileToOpen(this, crosswordOpenFilter());
@@ -205,10 +219,16 @@ bool EditorWindow::saveAs() {
     const std::optional<QString> path = ports_.dialogs.chooseFileToSave(this, crosswordFileFilter());
     if (!path)
         return false;
+    // A save that fails leaves the crossword with the file it had and the
+    // caption as it was: the name chosen holds nothing of it.
+    const QString earlier = documentPath_;
     documentPath_ = *path;
-    const bool saved = save();
+    if (!save()) {
+        documentPath_ = earlier;
+        return false;
+    }
     setWindowTitle(captionWithPath(documentPath_));
-    return saved;
+    return true;
 }
 
 bool EditorWindow::save() {
@@ -253,7 +273,7 @@ void EditorWindow::menupassword_Click() {
                                     u"Пароль не удалось сохранить в настройках; пароль не изменён."_s);
         return;
     }
-    ports_.messages.showMessage(this, programCaption(), u"Пароль изменён."_s);
+    ports_.messages.showInformation(this, programCaption(), u"Пароль изменён."_s);
 }
 
 void EditorWindow::menuhelp1_Click() {

@@ -47,6 +47,11 @@ public:
     void menucheck_Click();    // «Проверить кроссворд»
     void menunumber_Click();   // «Пронумеровать»
     void menupassword_Click(); // "Сменить пароль..."
+    void menuwordlist_Click(); // «Составить из списка...» (EditorWordList.cpp)
+    // Puts a crossword made from a list on the grid as a new, unsaved one,
+    // after the question about unsaved work when askFirst; false when the
+    // teacher cancelled it.
+    bool takeGeneratedCrossword(const CrosswordDocument& made, bool askFirst);
     // "Содержание...": the teacher's help once the password is given.
     void menuhelp1_Click() override;
     // A key typed on the highlighted cell (EditorKeys.cpp).
@@ -63,6 +68,9 @@ private:
     void addTeacherCommands(QMenu* crossword);
     // Asks about unsaved work; true when it may go (saved or not wanted).
     bool mayDropWork();
+    enum class PasswordEntry { Right, Wrong, Cancelled };
+    // Asks for the editor password in the box with this title.
+    PasswordEntry askPassword(const QString& title);
     bool passwordGiven(const QString& title);
     bool saveAs();
     bool save();

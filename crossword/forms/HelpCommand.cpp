@@ -7,6 +7,35 @@ namespace crossword {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The installed HTML page of this name; empty when there is none.
+QString htmlPage(const HelpPlaces& places, const QString& name) {
+    const QDir program(places.programDir);
+    for (const QString& candidate :
+         {program.filePath(u"help/"_s + name), program.filePath(u"../share/crossword/help/"_s + name)}) {
+        if (QFileInfo::exists(candidate))
+            return QDir::cleanPath(candidate);
+    }
+    return {};
+}
+
+QString studentsPage(const HelpPlaces& places) {
+    const QString page = htmlPage(places, u"crossword.html"_s);
+    return page.isEmpty() ? QDir(places.programDir).filePath(u"help/crossword.html"_s) : page;
+}
+
+// Hands the document to the desktop; the page for the program's own window
+// when the desktop refused it: the document itself when it is an HTML page,
+// else the students' page.
+std::optional<QString> openOrFallBack(ShellPort& shell, const QString& document, const HelpPlaces& places) {
+    if (shell.openDocument(document))
+        return std::nullopt;
+    return document.endsWith(u".html"_s) ? document : studentsPage(places);
+}
+
+} // namespace
+
 QString chooseHelpDocument(const ShellPort& shell, const HelpPlaces& places) {
     const QString chm = u"crossword.chm"_s;
     if (shell.canOpen(chm)) {
@@ -16,32 +45,21 @@ QString chooseHelpDocument(const ShellPort& shell, const HelpPlaces& places) {
         if (QFileInfo::exists(besideProgram))
             return besideProgram;
     }
-    const QDir program(places.programDir);
-    for (const QString& candidate : {program.filePath(u"help/crossword.html"_s),
-                                     program.filePath(u"../share/crossword/help/crossword.html"_s)}) {
-        if (QFileInfo::exists(candidate))
-            return QDir::cleanPath(candidate);
-    }
-    return chm;
+    const QString page = htmlPage(places, u"crossword.html"_s);
+    return page.isEmpty() ? chm : page;
 }
 
 QString chooseTeacherHelpDocument(const ShellPort& shell, const HelpPlaces& places) {
-    const QDir program(places.programDir);
-    for (const QString& candidate : {program.filePath(u"help/crossword-teacher.html"_s),
-                                     program.filePath(u"../share/crossword/help/crossword-teacher.html"_s)}) {
-        if (QFileInfo::exists(candidate))
-            return QDir::cleanPath(candidate);
-    }
-    return chooseHelpDocument(shell, places);
+    const QString page = htmlPage(places, u"crossword-teacher.html"_s);
+    return page.isEmpty() ? chooseHelpDocument(shell, places) : page;
 }
 
-void runTeacherHelpCommand(ShellPort& shell, const HelpPlaces& places) {
-    shell.openDocument(chooseTeacherHelpDocument(shell, places));
+std::optional<QString> runTeacherHelpCommand(ShellPort& shell, const HelpPlaces& places) {
+    return openOrFallBack(shell, chooseTeacherHelpDocument(shell, places), places);
 }
 
-void runHelpCommand(ShellPort& shell, const HelpPlaces& places) {
-    // What the desktop does with it is not examined.
-    shell.openDocument(chooseHelpDocument(shell, places));
+std::optional<QString> runHelpCommand(ShellPort& shell, const HelpPlaces& places) {
+    return openOrFallBack(shell, chooseHelpDocument(shell, places), places);
 }
 
 } // namespace crossword

@@ -32,24 +32,21 @@ NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-QString NumberPad::display() const {
-    return Command4[kDisplayKey]->text();
-}
-
 void NumberPad::setDisplay(const QString& text) {
+    display_ = text;
     Command4[kDisplayKey]->setText(text);
     Command4[kDisplayKey]->setAccessibleName(numberKeyAccessibleName(kDisplayKey, text));
 }
 
 void NumberPad::Command4_Click(int k) {
     if (k == kDisplayKey) {
-        const QString number = display();
+        const QString number = display_;
         setDisplay(QString());
         hide();
         emit committed(number);
         return;
     }
-    setDisplay(numberPadDisplayAfter(display(), k));
+    setDisplay(numberPadDisplayAfter(display_, k));
 }
 
 } // namespace crossword

@@ -19,7 +19,7 @@ public:
     explicit NumberPad(QWidget* parent);
 
     QPushButton* key(int k) const { return Command4[k]; }
-    QString display() const;
+    const QString& display() const { return display_; }
     void setDisplay(const QString& text);
 
 signals:
@@ -30,6 +30,8 @@ private:
     void Command4_Click(int k);
 
     std::array<QPushButton*, kNumberKeyCount + 1> Command4{};
+    // The number being typed; the display key shows it.
+    QString display_;
 };
 
 } // namespace crossword

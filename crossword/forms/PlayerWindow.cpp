@@ -86,6 +86,8 @@ void PlayerWindow::buildControls() {
 }
 
 void PlayerWindow::buildMenus(const CrosswordPorts& ports) {
+    // The player's design names its «Кроссворд» menu crossvord, the editor's
+    // krossword: two windows drawn apart, each name kept as its design has it.
     QMenu* crossword = addMenu(u"crossvord"_s, u"Кроссворд"_s);
     addItems<PlayerWindow>(crossword,
                            {{u"menuopen", u"Открыть...", &PlayerWindow::menuopen_Click}, {u"menuline1"}});

@@ -1,6 +1,7 @@
 #include "grid/CellLabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace crossword {
 
@@ -14,6 +15,20 @@ void CellLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
     event->accept();
+}
+
+void CellLabel::setBorderColour(const QColor& colour) {
+    border_ = colour;
+    update();
+}
+
+void CellLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!border_.isValid())
+        return;
+    QPainter painter(this);
+    painter.setPen(border_);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace crossword

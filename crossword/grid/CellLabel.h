@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 
 namespace crossword {
@@ -10,6 +11,10 @@ class CellLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // A one-pixel line drawn around the label; none while invalid.
+    void setBorderColour(const QColor& colour);
+    QColor borderColour() const { return border_; }
+
 signals:
     void clicked();
     void doubleClicked();
@@ -17,6 +22,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor border_;
 };
 
 } // namespace crossword

@@ -22,6 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kNumberSide = 180;
+constexpr QColor kCellBorder(128, 128, 128);
 
 // Member i of a control array as a copy of member 0: same size, colours,
 // font and alignment, placed and shown.
@@ -33,6 +34,7 @@ CellLabel* copyOfFirst(const CellLabel* first, const QString& array, int index, 
     copy->setPalette(first->palette());
     copy->setFont(first->font());
     copy->setAlignment(first->alignment());
+    copy->setBorderColour(first->borderColour());
     moveTwips(copy, twips);
     copy->show();
     return copy;
@@ -55,6 +57,10 @@ CrosswordGrid::CrosswordGrid(QWidget* clientArea, const GridDesign& design)
     cell->setAutoFillBackground(true);
     setColour(cell, QPalette::Window, cell->palette().color(QPalette::Base));
     setColour(cell, QPalette::WindowText, QColor(0, 0, 255));
+    // The gaps between the cells show the window's light grey, which hardly
+    // shows on white: every cell has a line of its own, so that the empty
+    // cells of a word stay apart.
+    cell->setBorderColour(kCellBorder);
     // The line of this font is a little taller than the cell: centred, it
     // loses only empty space above and below, and descenders (р, у, д) stay whole.
     cell->setFont(designFont(u"Courier New"_s, 21.75, true));
@@ -149,7 +155,7 @@ void CrosswordGrid::placeLetterPad(int index) {
 
 void CrosswordGrid::Command3_Click(int key) {
     if (key != kCloseKey && key >= 1 && key <= kLetterKeyCount)
-        emit letterChosen(selectedCell_, Command3[key]->text());
+        emit letterChosen(selectedCell_, letterOfKey(key));
     Frame1->hide();
 }
 

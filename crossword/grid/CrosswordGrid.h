@@ -61,7 +61,9 @@ public:
     void placeLetterPad(int index);
     // A click on letter key k (1..34): reports the key's letter for the
     // selected cell (empty for the erase key; nothing for the close key) and
-    // closes the pad. The window keeps the letter and shows it.
+    // closes the pad. The letter comes from the key's number, never from its
+    // caption, which is only what is drawn. The window keeps the letter and
+    // shows it.
     void Command3_Click(int key);
 
     // What a window shows in a cell and in its corner.

@@ -64,6 +64,8 @@ void GridKeyboard::selectCell(int index) {
     if (index < 0 || index >= kCellCount)
         return;
     engaged_ = true;
+    // A cell chosen anew: its word tells the way until an arrow does.
+    typedAcross_.reset();
     makeCurrent(index);
     if (cells_[index]->isEnabled())
         cells_[index]->setFocus(Qt::MouseFocusReason);
@@ -87,9 +89,14 @@ std::array<bool, kCellCount> GridKeyboard::openCells() const {
 }
 
 void GridKeyboard::moveOnAfterLetter() {
-    const int next = cellAfterLetter(current_, across_, openCells());
+    moveOnAfterLetter(openCells());
+}
+
+void GridKeyboard::moveOnAfterLetter(const std::array<bool, kCellCount>& wordCells) {
+    const int next = cellAfterLetter(current_, typesAcross(current_, typedAcross_, wordCells), openCells());
     if (next == current_)
         return;
+    typedAcross_ = next == current_ + 1;
     makeCurrent(next);
     emit moved(next);
 }
@@ -154,7 +161,7 @@ bool GridKeyboard::eventFilter(QObject* watched, QEvent* event) {
         case CellKey::Right:
         case CellKey::Up:
         case CellKey::Down: {
-            across_ = press.kind == CellKey::Left || press.kind == CellKey::Right;
+            typedAcross_ = press.kind == CellKey::Left || press.kind == CellKey::Right;
             const int next = cellAfterMove(current_, press.kind, openCells());
             closePads_();
             engaged_ = true;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QWidget;
@@ -30,15 +31,16 @@ public:
                  const std::array<CellLabel*, kCellCount>& numbers, std::function<void()> closePads,
                  QObject* parent);
 
-    // The cell that takes the keys.
-    int currentCell() const { return current_; }
     // Makes index the current cell, highlights it and gives it the focus.
     void selectCell(int index);
     bool highlightShown() const;
     // Sets the text of a cell, drawn as on a cell that never takes the focus.
     static void setCellText(CellLabel* cell, const QString& text);
-    // After a letter was taken: the highlight moves on along the word.
+    // After a letter was taken: the highlight moves on along the word the
+    // typing follows (typesAcross, CellKeys.h). The words are the cells that
+    // are shown, or those given (the editor's letters, on a full grid).
     void moveOnAfterLetter();
+    void moveOnAfterLetter(const std::array<bool, kCellCount>& wordCells);
     QFrame* highlight() const { return highlight_; }
 
 signals:
@@ -67,8 +69,9 @@ private:
     // Set once the student has clicked, walked or tabbed into the grid: the
     // window looks as it always did until then.
     bool engaged_ = false;
-    // Letters go across, or down after Up or Down.
-    bool across_ = true;
+    // Which way the last arrow or the last letter moved since a cell was
+    // clicked: letters go on that way.
+    std::optional<bool> typedAcross_;
 };
 
 } // namespace crossword

@@ -108,6 +108,19 @@ int cellAfterMove(int index, CellKey move, const std::array<bool, kCellCount>& o
     return best;
 }
 
+bool typesAcross(int index, std::optional<bool> typedAcross, const std::array<bool, kCellCount>& wordCells) {
+    if (typedAcross)
+        return *typedAcross;
+    const int row = cellRow(index);
+    const int column = cellColumn(index);
+    auto word = [&](int r, int c) {
+        return r >= 0 && r < kGridSide && c >= 0 && c < kGridSide && wordCells[cellIndex(r, c)];
+    };
+    const bool wordAcross = word(row, column - 1) || word(row, column + 1);
+    const bool wordDown = word(row - 1, column) || word(row + 1, column);
+    return wordAcross || !wordDown;
+}
+
 int cellAfterLetter(int index, bool across, const std::array<bool, kCellCount>& open) {
     const int right = cellColumn(index) + 1 < kGridSide ? index + 1 : -1;
     const int below = cellRow(index) + 1 < kGridSide ? index + kGridSide : -1;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace crossword {
@@ -61,5 +62,12 @@ int cellAfterMove(int index, CellKey move, const std::array<bool, kCellCount>& o
 // writing (across, or down after Up or Down was pressed) when it is open,
 // else to the next cell the other way when that one is open, else nowhere.
 int cellAfterLetter(int index, bool across, const std::array<bool, kCellCount>& open);
+
+// Whether the letters typed on from index go across: as the last arrow went
+// or typing last moved (typedAcross) when there was either since the cell was
+// chosen; otherwise along the only word through the cell, that is, the cells
+// of words (wordCells) beside it across or above and below it; across where
+// words go both ways or none.
+bool typesAcross(int index, std::optional<bool> typedAcross, const std::array<bool, kCellCount>& wordCells);
 
 } // namespace crossword

@@ -128,8 +128,11 @@ WriteStatus whyNotOpened(const QString& path) {
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
         return WriteStatus::FolderMissing;
-    const bool folderWritable = folder.isWritable();
-    if (file.exists() ? !folderWritable && !file.isWritable() : !folderWritable)
+    if (folder.isWritable())
+        return WriteStatus::OpenFailed;
+    if (!file.exists())
+        return WriteStatus::FolderReadOnly;
+    if (!file.isWritable())
         return WriteStatus::NoPermission;
     return WriteStatus::OpenFailed;
 }
@@ -284,6 +287,9 @@ QString describeWriteFailure(const WriteResult& result) {
                (result.cell >= 0 ? where : u" (в тексте вопросов)"_s) + u"."_s;
     case WriteStatus::FolderMissing:
         return u"Кроссворд не сохранён: такой папки нет."_s;
+    case WriteStatus::FolderReadOnly:
+        return u"Кроссворд не сохранён: в этой папке нельзя создавать файлы. "
+               u"Сохраните кроссворд в другую папку или попросите администратора открыть папку для записи."_s;
     case WriteStatus::NoPermission:
         return u"Кроссворд не сохранён: в этой папке нельзя создавать файлы, а этот файл закрыт для записи. "
                u"Сохраните кроссворд в другую папку или попросите администратора открыть папку для записи."_s;

@@ -36,12 +36,13 @@ ReadResult parseCrosswordBytes(const QByteArray& bytes);
 
 enum class WriteStatus {
     Written,
-    QuoteInField,  // a letter or number holds a double quote: it could not be read back
-    NotInCodePage, // a character Windows-1251 has no code for
-    FolderMissing, // the folder to save into does not exist
-    NoPermission,  // no new file may be made in the folder, and the file (if any) is closed for writing
-    OpenFailed,    // the file could not be created for another reason
-    WriteFailed,   // writing or replacing the file failed (disk full...)
+    QuoteInField,   // a letter or number holds a double quote: it could not be read back
+    NotInCodePage,  // a character Windows-1251 has no code for
+    FolderMissing,  // the folder to save into does not exist
+    FolderReadOnly, // the file is not there, and the folder forbids new files
+    NoPermission,   // the file is closed for writing, and the folder forbids new files
+    OpenFailed,     // the file could not be created for another reason
+    WriteFailed,    // writing or replacing the file failed (disk full...)
 };
 
 struct WriteResult {

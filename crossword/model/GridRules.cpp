@@ -52,12 +52,14 @@ QRect letterKeyTwips(int key) {
     return padKeyTwips(key - 1, 6);
 }
 
-QString letterKeyCaption(int key) {
+QString letterOfKey(int key) {
     if (key >= 1 && key <= 32)
         return QString(QChar(char16_t(u'а' + key - 1)));
-    if (key == kCloseKey)
-        return u"закрыть"_s;
     return {};
+}
+
+QString letterKeyCaption(int key) {
+    return key == kCloseKey ? u"закрыть"_s : letterOfKey(key);
 }
 
 int nextQuestionFontSize(int points) {

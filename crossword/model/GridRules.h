@@ -39,8 +39,10 @@ QRect padKeyTwips(int slot, int keysPerRow);
 // Letter key k (1..34): six to a row; the close key is three keys wide.
 QRect letterKeyTwips(int key);
 
-// Caption of letter key k (1..34): "а".."я" for 1..32, empty for the erase
-// key, "закрыть" for the close key.
+// The letter that letter key k (1..34) puts into a cell: "а".."я" for 1..32,
+// empty for the erase key and the close key.
+QString letterOfKey(int key);
+// Caption of letter key k (1..34): its letter, "закрыть" for the close key.
 QString letterKeyCaption(int key);
 
 // What a cell's label is given to draw of a letter or number field: a field

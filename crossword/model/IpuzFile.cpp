@@ -26,6 +26,8 @@ const QString kVersion = u"http://ipuz.org/v2"_s;
 const QString kKind = u"http://ipuz.org/crossword#1"_s;
 const QString kAcrossHeading = u"По горизонтали:"_s;
 const QString kDownHeading = u"По вертикали:"_s;
+// Our own field: the headings the clue lists have in the question text.
+const QString kHeadingsField = u"crossword:clueHeadings"_s;
 
 struct Clue {
     QString number;
@@ -482,8 +484,12 @@ IpuzExport exportIpuz(const CrosswordDocument& document) {
         {u"empty"_s, 0},
         {u"puzzle"_s, puzzle},
         {u"solution"_s, solution},
-        {u"clues"_s, QJsonObject{{u"Across:По горизонтали"_s, clueArray(clues.across)},
-                                 {u"Down:По вертикали"_s, clueArray(clues.down)}}},
+        // The plain direction names, which every reader knows; "Across:label"
+        // is allowed too, but a reader that knows only the plain ones finds
+        // no clues under it. The Russian headings go into a field of our own.
+        {u"clues"_s, QJsonObject{{u"Across"_s, clueArray(clues.across)}, {u"Down"_s, clueArray(clues.down)}}},
+        {kHeadingsField,
+         QJsonObject{{u"Across"_s, kAcrossHeading.chopped(1)}, {u"Down"_s, kDownHeading.chopped(1)}}},
     };
     const QString title = crosswordTitle(document.questionText, QString());
     if (!title.isEmpty())

@@ -1,8 +1,10 @@
 #pragma once
 
 // The open crossword exchange format ipuz (JSON, UTF-8): the crossword's used
-// rectangle, its numbers and letters, the clues split into Across and Down,
-// and the whole question text as the intro.
+// rectangle, its numbers and letters, the clues split into Across and Down
+// (written under those plain keys, read also as "Across:heading"), the
+// Russian headings in a field of our own and the whole question text as the
+// intro.
 
 #include "model/CrosswordDocument.h"
 

@@ -22,6 +22,28 @@ inline QString captionUnsaved() {
 inline QString crosswordFileFilter() {
     return QStringLiteral("Кроссворды (*.crs);;Все файлы (*)");
 }
+// A file name typed without an extension ("школа-лист") gets this one; a name
+// with any extension is kept.
+inline QString withExtension(const QString& path, const QString& extension) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (path.indexOf(QLatin1Char('.'), slash + 1) >= 0)
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+// The name the Save dialog suggests for what is made of a crossword: its
+// file's name with the ending and the extension given ("школа.crs" ->
+// "школа-ответы.pdf"), "кроссворд..." for one that has no file yet.
+inline QString suggestedFileName(const QString& crosswordPath, const QString& ending,
+                                 const QString& extension) {
+    const qsizetype slash = crosswordPath.lastIndexOf(QLatin1Char('/'));
+    QString base = crosswordPath.mid(slash + 1);
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        base.truncate(dot);
+    if (base.isEmpty())
+        base = QStringLiteral("кроссворд");
+    return base + ending + QLatin1Char('.') + extension;
+}
 // The question before unsaved work in the editor is dropped.
 inline QString saveChangesQuestion() {
     return QStringLiteral("Сохранить изменения в кроссворде?");

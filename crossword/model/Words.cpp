@@ -67,4 +67,46 @@ UsedArea usedArea(const CrosswordDocument& document) {
     return {top, left, bottom - top + 1, right - left + 1};
 }
 
+std::vector<int> enclosedBlocks(const CrosswordDocument& document) {
+    const UsedArea area = usedArea(document);
+    if (area.isEmpty())
+        return {};
+    auto inside = [&](int r, int c) {
+        return r >= area.top && r < area.top + area.rows && c >= area.left && c < area.left + area.columns;
+    };
+    // Spread from the empty positions on the rectangle's edge.
+    std::vector<bool> open(kCellCount, false);
+    std::vector<int> pending;
+    auto reach = [&](int r, int c) {
+        const int i = cellIndex(r, c);
+        if (inside(r, c) && !open[i] && document.cells[i].letter.isEmpty()) {
+            open[i] = true;
+            pending.push_back(i);
+        }
+    };
+    for (int r = area.top; r < area.top + area.rows; ++r) {
+        reach(r, area.left);
+        reach(r, area.left + area.columns - 1);
+    }
+    for (int c = area.left; c < area.left + area.columns; ++c) {
+        reach(area.top, c);
+        reach(area.top + area.rows - 1, c);
+    }
+    while (!pending.empty()) {
+        const int i = pending.back();
+        pending.pop_back();
+        const int r = cellRow(i), c = cellColumn(i);
+        reach(r - 1, c);
+        reach(r + 1, c);
+        reach(r, c - 1);
+        reach(r, c + 1);
+    }
+    std::vector<int> blocks;
+    for (int r = area.top; r < area.top + area.rows; ++r)
+        for (int c = area.left; c < area.left + area.columns; ++c)
+            if (const int i = cellIndex(r, c); !open[i] && document.cells[i].letter.isEmpty())
+                blocks.push_back(i);
+    return blocks;
+}
+
 } // namespace crossword

@@ -45,4 +45,10 @@ struct UsedArea {
 };
 UsedArea usedArea(const CrosswordDocument& document);
 
+// The positions without a letter that letter cells close in: from them no
+// way across or down through other empty positions leads out of the used
+// rectangle. Drawn with only the cells' borders, such a hole looks like one
+// more cell, so paper shades it. In reading order.
+std::vector<int> enclosedBlocks(const CrosswordDocument& document);
+
 } // namespace crossword

@@ -4,7 +4,7 @@
 // and stores only its salted hash, in the user's settings or, with
 // "--system", in the settings of every account of the computer.
 
-#include "platform/RealPorts.h"
+#include "platform/SettingsFiles.h"
 
 #include <QStringList>
 

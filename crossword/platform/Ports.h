@@ -24,8 +24,11 @@ public:
     // An existing file to open; nullopt when cancelled.
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) = 0;
     // A file name to save under, confirmed before an existing file is
-    // overwritten and taken exactly as typed (no extension added).
-    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter) = 0;
+    // overwritten. With no suggestion the name is taken exactly as typed (no
+    // extension added); a suggested name ("школа.pdf") is filled in, and its
+    // extension is added to a name typed without one.
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
+                                                    const QString& suggestedName = {}) = 0;
 };
 
 class InputBoxPort {
@@ -47,13 +50,20 @@ public:
     virtual bool canOpen(const QString& path) const = 0;
 };
 
+// The icon a message comes with: a warning for what went wrong, information
+// for good news.
+enum class MessageIcon { Warning, Information };
+
 // The answers to "Сохранить изменения в кроссворде?".
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
 class MessagePort {
 public:
     virtual ~MessagePort() = default;
+    // What went wrong, with a warning icon.
     virtual void showMessage(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Good news, with an information icon.
+    virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question answered "Да" or "Нет"; closing the box answers "Нет".
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // Asks whether unsaved work is to be saved first: "Сохранить",

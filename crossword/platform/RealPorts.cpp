@@ -1,6 +1,5 @@
 #include "platform/RealPorts.h"
 
-#include "model/EditorPassword.h"
 #include "model/Twips.h"
 #include "model/WindowTexts.h"
 
@@ -9,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,9 +17,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace crossword {
 
@@ -26,32 +29,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString passwordKey() {
-    return u"editor/passwordHash"_s;
-}
 QString lastFolderKey() {
     return u"dialogs/lastFolder"_s;
-}
-
-QString readValue(const QString& fileName, const QString& key) {
-    if (fileName.isEmpty())
-        return {};
-    const QVariant value = QSettings(fileName, QSettings::IniFormat).value(key);
-    // An unquoted value with commas comes back as a list.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u", "_s);
-    return value.toString();
-}
-
-bool storeValue(const QString& fileName, const QString& key, const QString& value) {
-    if (fileName.isEmpty())
-        return false;
-    // QSettings makes the folder when it can; it says nothing when it cannot.
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSettings settings(fileName, QSettings::IniFormat);
-    settings.setValue(key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
 }
 
 std::optional<QString> chosenFile(QFileDialog& dialog) {
@@ -62,29 +41,15 @@ std::optional<QString> chosenFile(QFileDialog& dialog) {
 
 } // namespace
 
-SettingsFiles SettingsFiles::standard() {
-    return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                u"/crossword/crossword.conf"_s,
-            u"/etc/xdg/crossword/crossword.conf"_s};
-}
-
-QString SettingsFiles::value(const QString& key) const {
-    const QString own = readValue(user, key);
-    return own.isEmpty() ? readValue(system, key) : own;
-}
-
-bool SettingsFiles::storeUsers(const QString& key, const QString& value) const {
-    return storeValue(user, key, value);
-}
-
-bool SettingsFiles::storeSystems(const QString& key, const QString& value) const {
-    return storeValue(system, key, value);
-}
-
 QString QtFileDialogs::startFolder() const {
-    const QString remembered = readValue(settings_.user, lastFolderKey());
+    const QString remembered = readSettingsValue(settings_.user, lastFolderKey());
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
+    // The folder a school names for every account, such as the teacher's
+    // shared crosswords.
+    const QString shared = settings_.value(u"dialogs/startFolder"_s).trimmed();
+    if (!shared.isEmpty() && QFileInfo(shared).isDir())
+        return shared;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
@@ -92,7 +57,7 @@ QString QtFileDialogs::startFolder() const {
 }
 
 void QtFileDialogs::remember(const QString& path) const {
-    storeValue(settings_.user, lastFolderKey(), QFileInfo(path).absolutePath());
+    storeSettingsValue(settings_.user, lastFolderKey(), QFileInfo(path).absolutePath());
 }
 
 std::optional<QString> QtFileDialogs::chooseFileToOpen(QWidget* parent, const QString& filter) {
@@ -108,13 +73,18 @@ std::optional<QString> QtFileDialogs::chooseFileToOpen(QWidget* parent, const QS
     return path;
 }
 
-std::optional<QString> QtFileDialogs::chooseFileToSave(QWidget* parent, const QString& filter) {
+std::optional<QString> QtFileDialogs::chooseFileToSave(QWidget* parent, const QString& filter,
+                                                       const QString& suggestedName) {
     QFileDialog dialog(parent, QString(), startFolder(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // The name is kept as typed: no extension is added.
-    dialog.setDefaultSuffix(QString());
+    // Without a suggestion the name is kept as typed: no extension is added.
+    // The dialog adds the suggestion's, so that it asks before replacing the
+    // file the name ends up with.
+    dialog.setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     const std::optional<QString> path = chosenFile(dialog);
     if (path)
         remember(*path);
@@ -128,6 +98,18 @@ std::optional<QString> QtInputBox::askSecret(QWidget* parent, const QString& tit
     dialog.setLabelText(prompt);
     dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setTextValue(QString());
+    // Wide enough for the window manager to draw the whole title: it uses a
+    // bold face of its own, often larger, beside an icon and three buttons.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int titleWidth = metrics.horizontalAdvance(title) * 13 / 10 + 8 * metrics.height();
+    // The box keeps its layout's size, so the line it holds is made wide.
+    if (auto* entry = dialog.findChild<QLineEdit*>()) {
+        const int margins = dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+                            dialog.style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+        entry->setMinimumWidth(std::max(entry->minimumSizeHint().width(), titleWidth - margins));
+    }
     dialog.move(twipsToPixels(topLeftTwips.x()), twipsToPixels(topLeftTwips.y()));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -170,6 +152,10 @@ void QtMessages::showMessage(QWidget* parent, const QString& title, const QStrin
     QMessageBox::warning(parent, title, text);
 }
 
+void QtMessages::showInformation(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::information(parent, title, text);
+}
+
 bool QtMessages::askYesNo(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(u"Да"_s);
@@ -206,36 +192,6 @@ SaveChangesAnswer QtMessages::askSaveChanges(QWidget* parent, const QString& tit
 
 QDate SystemDate::today() const {
     return QDate::currentDate();
-}
-
-std::optional<QString> SettingsPasswordStore::editorPasswordHash() const {
-    auto stored = [](const QString& file) -> std::optional<QString> {
-        const QString hash = readValue(file, passwordKey());
-        if (hash.isEmpty())
-            return std::nullopt;
-        return hash;
-    };
-    return effectiveEditorPasswordHash(stored(files_.user), stored(files_.system));
-}
-
-bool SettingsPasswordStore::storeEditorPasswordHash(const QString& hash) {
-    return files_.storeUsers(passwordKey(), hash);
-}
-
-bool SettingsPasswordStore::storeSystemEditorPasswordHash(const QString& hash) {
-    return files_.storeSystems(passwordKey(), hash);
-}
-
-QStringList SettingsAboutLines::aboutLines() const {
-    static const QString keys[] = {u"about/organisation"_s, u"about/teacher"_s, u"about/site"_s,
-                                   u"about/email"_s};
-    QStringList lines = defaultAboutLines();
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = files_.value(keys[i]).trimmed();
-        if (!line.isEmpty())
-            lines[i] = line;
-    }
-    return lines;
 }
 
 } // namespace crossword

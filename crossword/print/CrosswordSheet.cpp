@@ -24,6 +24,8 @@ constexpr double kMinCellMm = 7;
 constexpr double kGapMm = 6;
 constexpr double kPointsPerInch = 72;
 constexpr double kMmPerInch = 25.4;
+// Mid grey: plainly not a cell on paper, and lighter than the cells' borders.
+const QColor kBlockShade(160, 160, 160);
 
 QFont sheetFont(double points, bool bold = false) {
     QFont font(u"Liberation Serif"_s);
@@ -74,6 +76,12 @@ public:
         if (fitting < cell)
             cell = std::max(fitting, std::min(cell, mm(kMinCellMm)));
         const double left = (width_ - cell * area.columns) / 2;
+        // A hole the cells close in is shaded, or it would pass for a cell.
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(kBlockShade);
+        for (const int block : enclosedBlocks(document))
+            painter_.drawRect(QRectF(left + (cellColumn(block) - area.left) * cell,
+                                     y + (cellRow(block) - area.top) * cell, cell, cell));
         painter_.setPen(QPen(Qt::black, mm(0.35)));
         painter_.setBrush(Qt::NoBrush);
         QFont numberFont = sheetFont(10);
@@ -141,6 +149,11 @@ SheetLayout paintCrosswordSheet(QPagedPaintDevice& device, const CrosswordDocume
         heading += u" — ответы"_s;
     if (!heading.trimmed().isEmpty()) {
         sheet.drawText(y, heading, sheetFont(16, true), Qt::AlignHCenter);
+        y += sheet.mm(kGapMm);
+    }
+    if (kind == SheetKind::Worksheet) {
+        sheet.drawText(y, u"Фамилия, класс: ________________________________"_s, sheetFont(12),
+                       Qt::AlignLeft);
         y += sheet.mm(kGapMm);
     }
     QStringList lines = parseQuestions(document.questionText).lines;

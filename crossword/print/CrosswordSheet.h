@@ -1,8 +1,9 @@
 #pragma once
 
-// The crossword on paper: an A4 worksheet (the title, the grid as a paper
-// crossword with only its numbers, the questions below, flowing onto further
-// pages) or the answer key (the same grid with the letters).
+// The crossword on paper: an A4 worksheet (the title, a line for the
+// student's name and class, the grid as a paper crossword with only its
+// numbers, the questions below, flowing onto further pages) or the answer key
+// (the same grid with the letters). Holes the cells close in are shaded.
 
 #include "model/CrosswordDocument.h"
 

@@ -391,7 +391,8 @@ void chooseFromFirstMenu(const GridWindow& window, int item) {
 constexpr int kEditorOpen = 1;
 constexpr int kEditorNew = 2;
 constexpr int kEditorSaveAs = 4;
-constexpr int kEditorExit = 13; // after "Сменить пароль...", the export, print, check and numbering items
+constexpr int kEditorExit =
+    14; // after "Сменить пароль...", the export, print, check, numbering and word-list items
 
 // A window takes the keyboard focus a moment after it is mapped; keys sent
 // before that go to the window that had it.
@@ -580,8 +581,8 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     EXPECT_EQ(bytes.right(questions.size() + 2), questions + "\r\n");
     EXPECT_EQ(bytes, expected);
 
-    // Opening it again in the editor takes the password; a wrong one only
-    // changes the caption.
+    // Opening it again in the editor takes the password; a wrong one is told
+    // as such and changes nothing.
     chooseFromFirstMenu(*saved, kEditorNew);
     const std::optional<WindowInfo> fresh = waitForGridWindow(*program, kCaption);
     ASSERT_TRUE(fresh);
@@ -599,7 +600,15 @@ TEST_F(Crossword, EditorSavesWhatTheTeacherBuilt) {
     ASSERT_TRUE(waitForFocus(*asked));
     typeUnder(0, u"0000"_s); // no day is 00
     ASSERT_TRUE(key("Return"));
-    ASSERT_TRUE(waitForGridWindow(*program, captionWithPath(QString())));
+    const std::optional<WindowInfo> wrong = waitForWindowWhere(*program, [](const WindowInfo& w) {
+        return titled(w, kCaption) && w.geometry.width() != kClientWidthPixels;
+    });
+    ASSERT_TRUE(wrong) << "the wrong password is told in a message";
+    ASSERT_TRUE(waitUntilPainted(*wrong));
+    ASSERT_TRUE(waitForFocus(*wrong));
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(waitForGridWindow(*program, kCaption)) << "the caption stays as it was";
+    EXPECT_FALSE(windowIsShown([](const WindowInfo& w) { return titled(w, captionWithPath(QString())); }));
 
     chooseFromFirstMenu(empty, kEditorOpen);
     const std::optional<WindowInfo> askedAgain =

@@ -1,6 +1,5 @@
 #include "app/FingrelApp.h"
 
-#include "core/LeavingRecord.h"
 #include "drill/DrillScreens.h"
 #include "screens/Fonts.h"
 #include "screens/HelpScreen.h"
@@ -45,7 +44,7 @@ void FingrelApp::focusTitleMinutes() {
 
 ResultsScreen& FingrelApp::results() {
     if (!results_)
-        results_ = std::make_unique<ResultsScreen>(state_, ports(), *this);
+        results_ = std::make_unique<ResultsScreen>(state_, ports(), *this, leaving_);
     return *results_;
 }
 
@@ -58,10 +57,7 @@ void FingrelApp::showDrill(LevelId level) {
 }
 
 void FingrelApp::recordAtSessionEnd() {
-    // The results screen keeps the one writing path; it is loaded (not shown)
-    // only when there is something to write.
-    if (results_ || hasWorkToRecord(state_))
-        results().recordAtSessionEnd();
+    leaving_.sessionEnds(state_);
 }
 
 ResultsBoard& FingrelApp::resultsBoard() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Leaving.h"
 #include "core/Navigator.h"
 #include "core/TrainerState.h"
 #include "drill/DrillScreens.h"
@@ -16,8 +17,9 @@ class HelpScreen;
 class ResultsScreen;
 class ScreenWindow;
 
-// The program object: owns the real ports and the one TrainerState, creates
-// every window the first time it is shown and keeps it to the end.
+// The program object: owns the real ports, the one TrainerState and the
+// leaving service, creates every window the first time it is shown and keeps
+// it to the end.
 class FingrelApp final : public Navigator {
 public:
     FingrelApp();
@@ -60,6 +62,8 @@ private:
     QtProgram program_;
 
     TrainerState state_;
+    // Writes the record on «Выход» (through the results screen) and at the session's end.
+    Leaving leaving_{clock_};
 
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<HelpScreen> help_;

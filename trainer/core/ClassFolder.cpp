@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 #include <QSysInfo>
 
 #include <condition_variable>
@@ -20,25 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace fingrel {
-
-QString systemSettingsFile() {
-    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    if (dirs.isEmpty())
-        dirs = u"/etc/xdg"_s;
-    for (const QString& dir : dirs.split(u':', Qt::SkipEmptyParts)) {
-        const QString file = QDir(dir).filePath(u"fingrel/fingrel.conf"_s);
-        if (QFileInfo(file).isFile())
-            return file;
-    }
-    return u"/etc/xdg/fingrel/fingrel.conf"_s;
-}
-
-QString classFolderSetting(const QString& settingsFile) {
-    if (settingsFile.isEmpty() || !QFileInfo(settingsFile).isFile())
-        return {};
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    return settings.value(u"log/classFolder"_s).toString().trimmed();
-}
 
 namespace {
 

@@ -8,6 +8,8 @@
 // instead of it; a missing, read-only, full or hung share costs the student at
 // most the deadline on leaving.
 
+#include "log/LogSettings.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,13 +19,10 @@ namespace fingrel {
 
 inline constexpr std::chrono::milliseconds kClassFolderDeadline{3000};
 
-// The system-wide settings file: fingrel/fingrel.conf in the first of the
-// system configuration folders ($XDG_CONFIG_DIRS, /etc/xdg when unset) that
-// holds one; /etc/xdg/fingrel/fingrel.conf when none does.
-QString systemSettingsFile();
-
-// The class folder named in that file, or an empty text.
-QString classFolderSetting(const QString& settingsFile);
+// The system-wide settings file and the class folder it names, looked up as
+// the class report looks them up.
+using resultslog::classFolderSetting;
+using resultslog::systemSettingsFile;
 
 // "<computer>-<account>.txt", with anything that cannot be part of a file
 // name replaced by "_".

@@ -1,10 +1,13 @@
 #pragma once
 
 // What the trainer writes about a student when the student leaves: the record
-// appended to the results log and the lines of the printout.
+// appended to the results log and the lines of the printout, in the format of
+// the log library (log/LogWriter.h).
 
-#include "core/Saturating.h"
 #include "core/TrainerState.h"
+#include "log/LogDates.h"
+#include "log/LogRecord.h"
+#include "log/LogWriter.h"
 #include "ports/Ports.h"
 
 #include <QByteArray>
@@ -15,15 +18,13 @@
 
 namespace fingrel {
 
-// A number of the statistics: a space (a minus sign when negative), the digits
-// and one more space: 12 gives " 12 ".
-QString numberItem(Int16 value);
+using resultslog::dateTimeItem;
+using resultslog::LineStyle;
+using resultslog::numberItem;
 
-// The date in the locale's short date format followed by its time with seconds:
-// "05.03.2009 14:07:31" under a Russian locale.
-QString dateTimeItem(const QDateTime& when, const QLocale& locale);
-
-enum class LineStyle { Log, Printout };
+// The record of the state's work at that moment: the levels whose count is
+// above 0, with their statistics.
+resultslog::SessionRecord sessionRecord(const TrainerState& state, const QDateTime& when);
 
 // The line of one level, in the log's or the printout's style.
 QString levelLine(LevelId level, const LevelStats& stats, LineStyle style);

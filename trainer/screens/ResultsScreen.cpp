@@ -2,7 +2,6 @@
 #include "core/Greeting.h"
 #include "core/Palette.h"
 
-#include "core/ClassFolder.h"
 #include "core/ResultsRecord.h"
 #include "core/Twips.h"
 #include "resources/Resources.h"
@@ -30,10 +29,9 @@ constexpr double kPictureSide = 2400;         // Image1 and Image2 at their desi
 
 } // namespace
 
-ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, QStringList logPaths,
+ResultsScreen::ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, Leaving& leaving,
                              QWidget* parent)
-    : ScreenWindow(u"Рез"_s, parent), state_(state), ports_(ports), navigator_(navigator),
-      logPaths_(std::move(logPaths)) {
+    : ScreenWindow(u"Рез"_s, parent), state_(state), ports_(ports), navigator_(navigator), leaving_(leaving) {
     setWindowTitle(u"Результат"_s);
     QPalette p = palette();
     p.setColor(QPalette::Window, colourFromBgr(palette::kGreen));
@@ -305,25 +303,6 @@ void ResultsScreen::В_начало_Click() {
     increment(state_.returnsToTitle);
 }
 
-QString ResultsScreen::logElsewhereNotice(const QString& writtenTo) {
-    if (writtenTo.isEmpty())
-        return u"Журнал результатов недоступен: результаты записать не удалось."_s;
-    return u"Журнал результатов недоступен: результаты записаны в файл "_s + writtenTo;
-}
-
-QString ResultsScreen::printElsewhereNotice(const PrintOutcome& outcome) {
-    switch (outcome.kind) {
-    case PrintOutcome::Kind::PdfFile:
-        return u"Принтер недоступен: результаты сохранены в файл "_s + outcome.where;
-    case PrintOutcome::Kind::Lost:
-        return u"Принтер недоступен, и сохранить результаты в файл не удалось."_s;
-    case PrintOutcome::Kind::Nothing:
-    case PrintOutcome::Kind::Printer:
-        break;
-    }
-    return {};
-}
-
 void ResultsScreen::showNotice(const QString& text) {
     notices_.append(text);
     notice_->setText(notices_.join(u'\n'));
@@ -340,18 +319,12 @@ void ResultsScreen::placeNotice() {
     notice_->move(twipsToPixels(W * 0.05), Да->y() + Да->height() + twipsToPixels(200));
 }
 
+// The record goes out through the leaving service; where it went instead of
+// the usual log is said under the print question.
 void ResultsScreen::writeRecord() {
-    // A log that cannot be written must not keep the student from leaving.
-    const QByteArray record = logRecord(state_, ports_.clock.now(), QLocale::system());
-    writtenLog_ = appendToFirstWritableLog(logPaths_, record);
-    // The class folder gets a copy after the local log, within its deadline.
-    copyToClassFolder(record);
-    leaving_.written(state_);
-}
-
-void ResultsScreen::recordAtSessionEnd() {
-    if (leaving_.dueAtSessionEnd(state_))
-        writeRecord();
+    const LeavingOutcome left = leaving_.leave(state_);
+    if (!left.notice.isEmpty())
+        showNotice(left.notice);
 }
 
 void ResultsScreen::Выход_Click() {
@@ -362,9 +335,6 @@ void ResultsScreen::Выход_Click() {
     Хотите->show();
     Да->show();
     Нет->show();
-    // Whoever collects the log must be able to find a record that went elsewhere.
-    if (logPaths_.isEmpty() || writtenLog_ != logPaths_.first())
-        showNotice(logElsewhereNotice(writtenLog_));
 }
 
 void ResultsScreen::Да_Click() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/LeavingRecord.h"
+#include "core/Leaving.h"
 #include "core/Navigator.h"
-#include "core/ResultsLog.h"
 #include "core/TrainerState.h"
 #include "ports/Ports.h"
 #include "ui/ScreenWindow.h"
@@ -18,12 +17,12 @@ namespace fingrel {
 
 // Рез: the results screen. One line per level worked (kept for the whole run),
 // the verdict of the last drill, the way back to the title screen and the way
-// out through the results log and the printout.
+// out through the leaving service (the results log) and the printout.
 class ResultsScreen : public ScreenWindow, public ResultsBoard {
     Q_OBJECT
 public:
-    ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator,
-                  QStringList logPaths = resultsLogPaths(), QWidget* parent = nullptr);
+    ResultsScreen(TrainerState& state, Ports ports, Navigator& navigator, Leaving& leaving,
+                  QWidget* parent = nullptr);
 
     void activate() override;
 
@@ -36,26 +35,13 @@ public:
 
     // Click handlers and the end timer (also called directly by tests).
     void В_начало_Click();
-    void Выход_Click(); // log, then the print question
+    void Выход_Click(); // the record, then the print question
     void Да_Click();
     void Нет_Click();
     void ОК_Click(); // print, end
     void Timer1_Timer();
-    // The desktop session ends under the trainer: the record of the work done so
-    // far goes to the log as «Выход» writes it, unless there is none or it was
-    // written already.
-    void recordAtSessionEnd();
 
     QLabel* levelLabel(LevelId level) const;
-    // Where the log goes: the first of these that can be written.
-    const QStringList& logPaths() const { return logPaths_; }
-    // Where the last record went; empty before Выход or when nothing took it.
-    const QString& writtenLog() const { return writtenLog_; }
-
-    // What the student is told when the record did not go to the usual log or
-    // the page did not go to a printer (the label Сообщение); empty otherwise.
-    static QString logElsewhereNotice(const QString& writtenTo);
-    static QString printElsewhereNotice(const PrintOutcome& outcome);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,9 +56,7 @@ private:
     TrainerState& state_;
     Ports ports_;
     Navigator& navigator_;
-    QStringList logPaths_;
-    QString writtenLog_;
-    LeavingRecord leaving_;
+    Leaving& leaving_;
     bool locked_ = false;
     Int16 timerTicks_ = 0;
 

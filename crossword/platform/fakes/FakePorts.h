@@ -34,13 +34,17 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     QStringList openFilters;
     QStringList saveFilters;
+    QStringList saveSuggestions;
 
     std::optional<QString> chooseFileToOpen(QWidget*, const QString& filter) override {
         openFilters << filter;
         return next(openAnswers);
     }
-    std::optional<QString> chooseFileToSave(QWidget*, const QString& filter) override {
+    // Returns the name as scripted, as a dialog would that adds no extension.
+    std::optional<QString> chooseFileToSave(QWidget*, const QString& filter,
+                                            const QString& suggestedName) override {
         saveFilters << filter;
+        saveSuggestions << suggestedName;
         return next(saveAnswers);
     }
 
@@ -89,6 +93,8 @@ class FakeMessages final : public MessagePort {
 public:
     QStringList titles;
     QStringList texts;
+    // The icon of each message in texts.
+    std::vector<MessageIcon> icons;
     // Every question asked (yes/no and save-changes), and the answers given in
     // order: an empty yes/no queue answers "Нет", an empty save-changes queue
     // "Отмена".
@@ -99,6 +105,12 @@ public:
     void showMessage(QWidget*, const QString& title, const QString& text) override {
         titles << title;
         texts << text;
+        icons.push_back(MessageIcon::Warning);
+    }
+    void showInformation(QWidget*, const QString& title, const QString& text) override {
+        titles << title;
+        texts << text;
+        icons.push_back(MessageIcon::Information);
     }
     bool askYesNo(QWidget*, const QString&, const QString& text) override {
         questions << text;

@@ -3,16 +3,23 @@
 
 #include "forms/NumberPad.h"
 #include "model/GridRules.h"
+#include "platform/RealPorts.h"
 #include "tests/support/forms/FormsTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
+#include <map>
 
 using namespace crossword;
 using namespace crossword::testing;
@@ -73,7 +80,9 @@ public:
             (void)QTest::qWaitFor([&] { return !window->windowHandle()->isExposed(); }, kWaitMs);
         return std::nullopt;
     }
-    std::optional<QString> chooseFileToSave(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseFileToSave(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 class WindowsOnScreen : public ::testing::TestWithParam<bool> {
@@ -177,6 +186,137 @@ TEST_P(WindowsOnScreen, PlayerAndEditorFitTheScreenWithTheirTitleBarCentredOnThe
 
 INSTANTIATE_TEST_SUITE_P(Crossword, WindowsOnScreen, ::testing::Values(false, true), nameOf);
 
+// ---- the password box's title bar ---------------------------------------
+
+namespace {
+
+// How many columns of a window's title bar, as the window manager drew it,
+// hold anything but the bar's own background: the icon, the title's letters,
+// the buttons. A title cut short with "..." leaves fewer.
+int titleBarInkColumns(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const int barHeight = window->geometry().top() - frame.top();
+    if (barHeight <= 0)
+        return -1;
+    const QImage bar = QGuiApplication::primaryScreen()
+                           ->grabWindow(0, frame.x(), frame.y(), frame.width(), barHeight)
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+    std::vector<QRgb> background(bar.height());
+    for (int y = 0; y < bar.height(); ++y) {
+        std::map<QRgb, int> counts;
+        for (int x = 0; x < bar.width(); ++x)
+            ++counts[bar.pixel(x, y)];
+        background[y] = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                        })->first;
+    }
+    auto far = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >
+               90;
+    };
+    int columns = 0;
+    for (int x = 0; x < bar.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < bar.height() && !ink; ++y)
+            ink = far(bar.pixel(x, y), background[y]);
+        columns += ink;
+    }
+    return columns;
+}
+
+class PasswordBoxUnderOpenbox : public ProgramTest {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != u"xcb"_s)
+            GTEST_SKIP() << "################ SKIPPED: needs the X server the display-test wrapper starts";
+        QString why;
+        if (!openbox_.start(why))
+            GTEST_SKIP() << "################ SKIPPED: " << why.toStdString();
+        program.openEditor();
+        editor = program.editor();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, kWaitMs));
+    }
+
+    // Under its title bar, active, and no longer moving: a busy window
+    // manager sends the frame's extents some time after the window is up.
+    static bool settled(QWidget* window) {
+        auto hasTitleBar = [window] {
+            return window->geometry().top() - window->frameGeometry().top() >= 10;
+        };
+        if (!QTest::qWaitForWindowExposed(window, kWaitMs))
+            return false;
+        // Drawn as the window the user types in, whatever the window manager
+        // thought of a window that came up on its own.
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, kWaitMs);
+        QRect last;
+        int unchanged = 0;
+        const bool still = QTest::qWaitFor(
+            [&] {
+                const QRect now = window->frameGeometry();
+                unchanged = now == last && hasTitleBar() ? unchanged + 1 : 0;
+                last = now;
+                return unchanged >= 30;
+            },
+            kWaitMs);
+        if (!still)
+            ADD_FAILURE() << "window at " << window->geometry().y() << " in a frame at "
+                          << window->frameGeometry().y() << ", active " << window->isActiveWindow();
+        return still;
+    }
+
+    EditorWindow* editor = nullptr;
+
+private:
+    Openbox openbox_;
+};
+
+} // namespace
+
+TEST_F(PasswordBoxUnderOpenbox, ShowsItsWholeTitle) {
+    for (const QString& title : {u"открытие кроссворда"_s, u"справка для учителя"_s}) {
+        SCOPED_TRACE(title.toStdString());
+        // The same title on a box far wider than it needs: drawn whole.
+        int whole = -1;
+        {
+            QInputDialog wide(editor);
+            wide.setWindowTitle(title);
+            wide.setLabelText(u"введите пароль"_s);
+            wide.resize(900, wide.sizeHint().height());
+            wide.show();
+            ASSERT_TRUE(settled(&wide));
+            whole = titleBarInkColumns(&wide);
+        }
+        ASSERT_GT(whole, 0);
+
+        int shown = -1;
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (settled(box)) {
+                shown = titleBarInkColumns(box);
+                QDir().mkpath(QStringLiteral(CROSSWORD_SHOTS_DIR));
+                QGuiApplication::primaryScreen()
+                    ->grabWindow(0, box->frameGeometry().x(), box->frameGeometry().y(),
+                                 box->frameGeometry().width(), box->frameGeometry().height())
+                    .save(QStringLiteral(CROSSWORD_SHOTS_DIR "/password-box.png"));
+            }
+            box->reject();
+        });
+        poll->start();
+        QtInputBox box;
+        EXPECT_FALSE(box.askSecret(editor, title, u"введите пароль"_s, QPoint(3800, 5000)).has_value());
+        ASSERT_GT(shown, 0) << "the box got no title bar from the window manager";
+        EXPECT_GE(shown, whole - 2) << "the title is cut short: " << shown << " columns drawn of " << whole;
+    }
+}
+
 // ---- drawn whole --------------------------------------------------------
 
 namespace {
@@ -238,11 +378,13 @@ TEST_F(DrawnWhole, LettersWithDescendersAndLongNumbersFitTheirCells) {
     saveShot(editor, u"Form4_letters"_s);
     for (int c = 0; c < letters.size(); ++c) {
         SCOPED_TRACE(QString(letters.at(c)).toStdString());
-        const QImage cell = grid.letterCell(41 + c)->grab().toImage();
+        // Inside the cell's one-pixel border.
+        const QImage framed = grid.letterCell(41 + c)->grab().toImage();
+        const QImage cell = framed.copy(framed.rect().adjusted(1, 1, -1, -1));
         const QRgb paper = cell.pixel(0, cell.height() - 1);
         const int ink = lastInkRow(cell, paper);
         EXPECT_GT(ink, 0);
-        EXPECT_LT(ink, cell.height() - 2) << "the letter reaches the cell's bottom edge: it is cut";
+        EXPECT_LT(ink, cell.height() - 1) << "the letter reaches the cell's bottom edge: it is cut";
         EXPECT_LT(lastInkRow(cell.mirrored(false, true), paper), cell.height() - 1)
             << "the letter reaches the cell's top edge: it is cut";
     }

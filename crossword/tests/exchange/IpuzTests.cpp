@@ -63,9 +63,14 @@ TEST(IpuzExport, WritesTheUsedRectangleWithBlocksNumbersAndClues) {
     EXPECT_EQ(puzzle.at(1).toArray().at(1).toString(), u"#"_s);
     EXPECT_EQ(puzzle.at(1).toArray().at(2).toString(), u"07"_s); // a leading zero stays
     EXPECT_EQ(root[u"solution"_s].toArray().at(2).toArray().at(0).toString(), u"т"_s);
+    // Only the plain direction names, which a reader that knows nothing else
+    // finds; the Russian headings stand in a field of their own.
     const QJsonObject clues = root[u"clues"_s].toObject();
-    EXPECT_EQ(clues[u"Across:По горизонтали"_s].toArray().size(), 2);
-    EXPECT_EQ(clues[u"Down:По вертикали"_s].toArray().at(0).toArray().at(1).toString(), u"Живёт в море."_s);
+    EXPECT_EQ(clues.keys(), (QStringList{u"Across"_s, u"Down"_s}));
+    EXPECT_EQ(clues[u"Across"_s].toArray().size(), 2);
+    EXPECT_EQ(clues[u"Down"_s].toArray().at(0).toArray().at(1).toString(), u"Живёт в море."_s);
+    EXPECT_EQ(root[u"crossword:clueHeadings"_s].toObject(),
+              (QJsonObject{{u"Across"_s, u"По горизонтали"_s}, {u"Down"_s, u"По вертикали"_s}}));
     EXPECT_EQ(root[u"title"_s].toString(), u"Животные &amp; &lt;звери&gt;"_s);
     EXPECT_TRUE(root[u"intro"_s].toString().contains(u"По вертикали:\n1. Живёт в море.\n"_s));
 }
@@ -75,8 +80,21 @@ TEST(IpuzExport, CluesWithoutHeadingsGoToTheDirectionOfTheirWord) {
         crosswordOf({u"кот.", u"...д", u"...о", u"...м"}, {{0, 0, u"1"}, {1, 3, u"2"}},
                     {u"1. Мурлычет.", u"2. Где живут.", u"3. Ничей."});
     const QJsonObject clues = QJsonDocument::fromJson(exportIpuz(d).bytes).object()[u"clues"_s].toObject();
-    EXPECT_EQ(clues[u"Across:По горизонтали"_s].toArray(), (QJsonArray{QJsonArray{1, u"Мурлычет."_s}}));
-    EXPECT_EQ(clues[u"Down:По вертикали"_s].toArray(), (QJsonArray{QJsonArray{2, u"Где живут."_s}}));
+    EXPECT_EQ(clues[u"Across"_s].toArray(), (QJsonArray{QJsonArray{1, u"Мурлычет."_s}}));
+    EXPECT_EQ(clues[u"Down"_s].toArray(), (QJsonArray{QJsonArray{2, u"Где живут."_s}}));
+}
+
+// Another program that kept only the grid and the clues (no intro) gives the
+// clues back under the Russian headings.
+TEST(IpuzExport, CluesComeBackFromTheDirectionKeysAlone) {
+    QJsonObject root = QJsonDocument::fromJson(exportIpuz(smallCrossword()).bytes).object();
+    root.remove(u"intro"_s);
+    root.remove(u"crossword:clueHeadings"_s);
+    const IpuzImport imported = importIpuz(QJsonDocument(root).toJson());
+    ASSERT_TRUE(imported.ok()) << imported.error.toStdString();
+    EXPECT_EQ(imported.document.questionText,
+              u"Животные & <звери>\r\n\r\nПо горизонтали:\r\n1. Мурлычет.\r\n7. Му.\r\n\r\n"
+              u"По вертикали:\r\n1. Живёт в море.\r\n"_s);
 }
 
 TEST(IpuzExport, AnEmptyGridIsRefused) {

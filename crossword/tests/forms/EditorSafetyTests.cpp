@@ -246,10 +246,15 @@ TEST_F(ProgramTest, PasswordChangesOnlyForWhoKnowsItAndOnlyToAGoodOne) {
         SCOPED_TRACE(r.name);
         fakes.passwords.hash.reset();
         fakes.messages.texts.clear();
+        fakes.messages.icons.clear();
         fakes.inputBox.questions.clear();
         fakes.inputBox.answers = r.answers;
         change->trigger();
         EXPECT_EQ(fakes.messages.texts, r.says ? QStringList{QString::fromUtf16(r.says)} : QStringList{});
+        if (r.says) {
+            EXPECT_EQ(fakes.messages.icons,
+                      std::vector{r.changes ? MessageIcon::Information : MessageIcon::Warning});
+        }
         EXPECT_EQ(fakes.passwords.hash.has_value(), r.changes);
         if (r.changes) {
             EXPECT_FALSE(fakes.passwords.hash->contains(u"мел2026"_s));

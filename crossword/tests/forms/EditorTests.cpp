@@ -3,10 +3,14 @@
 #include "model/EditorPassword.h"
 #include "tests/support/forms/FormsTestSupport.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <unistd.h>
 
 using namespace crossword;
 using namespace crossword::testing;
@@ -71,6 +75,20 @@ TEST_F(EditorTest, LoadDesign) {
     EXPECT_EQ(editor->numberPad()->key(10)->text(), u"9"_s);
     for (int i = 0; i < kCellCount; ++i)
         ASSERT_TRUE(grid().letterCell(i)->isVisible()) << i;
+}
+
+TEST_F(EditorTest, MenusCarryTheNamesOfTheEditorsDesign) {
+    QStringList names;
+    for (const QAction* action : editor->findChildren<QAction*>())
+        if (!action->objectName().isEmpty())
+            names << action->objectName() + u'=' + action->text();
+    // The «Кроссворд» menu is krossword here; the player's is crossvord.
+    for (const QString& expected :
+         {u"krossword=Кроссворд"_s, u"menuopen=Открыть..."_s, u"menunew=Создать"_s, u"menusave1=Сохранить"_s,
+          u"menusave2=Сохранить как..."_s, u"menuend=Выход"_s, u"menufont=Шрифт"_s, u"menuhelp=Справка"_s,
+          u"menuhelp1=Содержание..."_s, u"menuhelp2=О программе"_s})
+        EXPECT_TRUE(names.contains(expected)) << expected.toStdString();
+    EXPECT_FALSE(names.contains(u"crossvord=Кроссворд"_s));
 }
 
 TEST_F(EditorTest, NumberPadTypesCommitsAndRemovesNumbers) {
@@ -177,7 +195,48 @@ TEST_F(EditorTest, FailedOrRefusedSaveSaysSoAndKeepsTheEarlierFile) {
     EXPECT_TRUE(fakes.messages.texts[1].contains(u"не сохранён"_s));
 }
 
-TEST_F(EditorTest, WrongOrMissingPasswordOnlyChangesTheCaption) {
+// A folder closed for new files, as the school's shared folders are. Root
+// writes anywhere, so this runs as an ordinary user (the as-user test).
+TEST_F(EditorTest, SaveIntoAReadOnlyFolderSaysSoAndKeepsTheCaption) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, every folder is writable: this case runs as nobody";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"общая"_s));
+    const QString shared = dir.filePath(u"общая"_s);
+    ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner));
+    struct Row {
+        const char* name;
+        bool savedBefore; // the crossword has a file of its own elsewhere
+    };
+    for (const Row& r : {Row{"new crossword", false}, Row{"saved before", true}}) {
+        SCOPED_TRACE(r.name);
+        typeWithPad(grid(), r.savedBefore ? 1 : 0, keyOf(u'ж'));
+        const QString earlier = r.savedBefore ? saveAs(u"своя.crs"_s) : QString();
+        const QString caption = editor->windowTitle();
+        fakes.messages.texts.clear();
+
+        const QString refused = shared + u"/урок.crs"_s;
+        fakes.dialogs.saveAnswers.push_back(refused);
+        editor->menusave2_Click();
+        EXPECT_FALSE(QFile::exists(refused));
+        ASSERT_EQ(fakes.messages.texts.size(), 1);
+        const QString message = fakes.messages.texts[0];
+        EXPECT_TRUE(message.contains(u"в этой папке нельзя создавать файлы"_s)) << message.toStdString();
+        EXPECT_FALSE(message.contains(u"закрыт для записи"_s)) << message.toStdString();
+        EXPECT_EQ(editor->windowTitle(), caption);
+        EXPECT_EQ(editor->documentPath(), earlier);
+
+        // "Сохранить" then goes where the crossword was, or asks for a name.
+        const qsizetype dialogs = fakes.dialogs.saveFilters.size();
+        editor->menusave1_Click();
+        EXPECT_EQ(fakes.dialogs.saveFilters.size(), dialogs + (r.savedBefore ? 0 : 1));
+        if (r.savedBefore) {
+            EXPECT_EQ(readCrosswordFile(earlier).document.cells[1].letter, u"ж"_s);
+        }
+    }
+    QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(EditorTest, WrongPasswordSaysSoAndChangesNothingElse) {
     typeWithPad(grid(), 0, keyOf(u'ф'));
     const QString path = saveAs(u"a.crs"_s);
     CrosswordDocument other;
@@ -187,20 +246,23 @@ TEST_F(EditorTest, WrongOrMissingPasswordOnlyChangesTheCaption) {
     struct Row {
         const char* name;
         std::optional<QString> entry;
+        bool told; // the teacher is told the password is wrong
     };
-    const Row rows[] = {{"wrong", u"0000"_s},
-                        {"empty", QString()},
-                        {"cancelled", std::nullopt},
-                        {"tomorrow's", defaultEditorPassword(FakeDate().date.addDays(1))}};
+    const Row rows[] = {{"wrong", u"0000"_s, true},
+                        {"empty", QString(), true},
+                        {"tomorrow's", defaultEditorPassword(FakeDate().date.addDays(1)), true},
+                        {"cancelled", std::nullopt, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        editor->setWindowTitle(u"x"_s);
         fakes.dialogs.openAnswers.clear();
+        fakes.messages.texts.clear();
         openWithPassword(r.entry, otherPath);
         EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s + path);
         EXPECT_EQ(fakes.dialogs.openFilters.size(), 0u + 0);
         EXPECT_EQ(grid().letterCell(0)->text(), u"ф"_s);
         EXPECT_EQ(editor->documentPath(), path);
+        EXPECT_EQ(fakes.messages.texts,
+                  r.told ? QStringList{u"Пароль неверен: кроссворд не открыт."_s} : QStringList{});
     }
     ASSERT_FALSE(fakes.inputBox.questions.empty());
     EXPECT_EQ(fakes.inputBox.questions[0].title, u"открытие кроссворда"_s);
@@ -208,9 +270,10 @@ TEST_F(EditorTest, WrongOrMissingPasswordOnlyChangesTheCaption) {
     EXPECT_EQ(fakes.inputBox.questions[0].topLeftTwips, QPoint(3800, 5000));
 }
 
-TEST_F(EditorTest, WrongPasswordWithNoFileLeavesTheBareSeparator) {
+TEST_F(EditorTest, WrongPasswordWithNoFileKeepsTheBareCaption) {
     openWithPassword(u"nope"_s, std::nullopt);
-    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0  -  "_s);
+    EXPECT_EQ(editor->windowTitle(), u"Словокрут 2.0"_s);
+    EXPECT_EQ(fakes.messages.texts, QStringList{u"Пароль неверен: кроссворд не открыт."_s});
 }
 
 TEST_F(EditorTest, RightPasswordOpensTheCrossword) {
@@ -293,7 +356,7 @@ TEST_F(EditorTest, CreateStartsAFreshEditor) {
     editor = fresh;
 }
 
-TEST_F(EditorTest, EditedCrosswordOpensInThePlayerWithTheSameCellsNumbersAndQuestions) {
+TEST_F(EditorTest, EditedCrosswordOpensInThePlayerWithSameCellsNumbersAndQuestions) {
     const QString word = u"мир"_s;
     for (int c = 0; c < 3; ++c)
         typeWithPad(grid(), cellIndex(4, 6 + c), keyOf(word.at(c)));

@@ -195,6 +195,51 @@ TEST_F(KeyboardTest, EditorTakesLettersAndNumbersFromTheKeyboard) {
     EXPECT_EQ(QApplication::focusWidget(), grid.letterCell(cell));
 }
 
+// In the editor every cell is open: letters go along the word through the
+// clicked cell, or the way the last arrow went, as they do in the player.
+TEST_F(KeyboardTest, EditorTypesOnAlongTheWordBeingTyped) {
+    program.openEditor();
+    EditorWindow& editor = *program.editor();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    editor.showDocument(catCrossword());
+    CrosswordGrid& grid = editor.grid();
+    auto letterAt = [&](int row, int column) {
+        return editor.document().cells[cellIndex(row, column)].letter;
+    };
+
+    // Retyping the word down from its second letter: down the column, and on
+    // down through the cell where the word across meets it.
+    QTest::mouseClick(grid.letterCell(cellIndex(3, 5)), Qt::LeftButton, {}, QPoint(5, 20));
+    typeUs(u"jrf"_s);
+    EXPECT_EQ(letterAt(3, 5), u"о"_s);
+    EXPECT_EQ(letterAt(4, 5), u"к"_s);
+    EXPECT_EQ(letterAt(5, 5), u"а"_s);
+    EXPECT_EQ(letterAt(3, 6), QString());
+    EXPECT_EQ(QApplication::focusWidget(), grid.letterCell(cellIndex(6, 5)));
+
+    // The word across, clicked in its middle: across.
+    QTest::mouseClick(grid.letterCell(cellIndex(2, 4)), Qt::LeftButton, {}, QPoint(5, 20));
+    typeUs(u"jn"_s);
+    EXPECT_EQ(letterAt(2, 4), u"о"_s);
+    EXPECT_EQ(letterAt(2, 5), u"т"_s);
+    EXPECT_EQ(letterAt(3, 4), QString());
+
+    // A new word down on empty cells, after Down: down the column.
+    const QString word = u"дом"_s;
+    QTest::mouseClick(grid.letterCell(cellIndex(9, 1)), Qt::LeftButton, {}, QPoint(5, 20));
+    press(Qt::Key_Down);
+    typeUs(u"ljv"_s);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(letterAt(10 + r, 1), QString(word.at(r))) << r;
+    EXPECT_EQ(letterAt(10, 2), QString());
+
+    // A new word on empty cells with no arrow goes across, as it is read.
+    QTest::mouseClick(grid.letterCell(cellIndex(15, 8)), Qt::LeftButton, {}, QPoint(5, 20));
+    typeUs(u"ljv"_s);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(letterAt(15, 8 + c), QString(word.at(c))) << c;
+}
+
 TEST_F(KeyboardTest, PadsWorkAsBeforeOnTheHighlightedCell) {
     PlayerWindow& player = openPlayer();
     CrosswordGrid& grid = player.grid();

@@ -4,8 +4,11 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using namespace crossword;
 using namespace crossword::testing;
@@ -267,4 +270,61 @@ TEST_F(PlayerTest, HelpAndAboutCommandsCloseThePad) {
     AboutWindow* about = program.about();
     player.menuhelp2_Click();
     EXPECT_EQ(program.about(), about);
+}
+
+namespace {
+
+// The darkest pixel on the way from the centre of cell a to the centre of
+// cell b, its next neighbour across or down, as the window draws them.
+int darkestBetween(QWidget* clientArea, const CrosswordGrid& grid, int a, int b) {
+    const QImage image = clientArea->grab().toImage();
+    const QPoint from = grid.letterCell(a)->geometry().center();
+    const QPoint to = grid.letterCell(b)->geometry().center();
+    int darkest = 255;
+    for (QPoint p = from; p != to; p += QPoint(to.x() > from.x(), to.y() > from.y()))
+        darkest = std::min(darkest, image.pixelColor(p).lightness());
+    return darkest;
+}
+
+QColor centreColour(QWidget* clientArea, const CrosswordGrid& grid, int index) {
+    return clientArea->grab().toImage().pixelColor(grid.letterCell(index)->geometry().center());
+}
+
+} // namespace
+
+// The light grey gaps between white cells hardly show: every cell has a line
+// of its own, so that the empty cells of a word stay apart, in both windows,
+// and the cells keep their colours inside it.
+TEST_F(PlayerTest, EveryCellOfAWordHasAVisibleBorderAndKeepsItsColour) {
+    CrosswordDocument d = catCrossword();
+    d.cells[cellIndex(3, 5)].letter = u"о"_s;
+    d.cells[cellIndex(4, 5)].letter = u"к"_s;
+    PlayerWindow& player = open(d);
+    program.openEditor();
+    EditorWindow& editor = *program.editor();
+    struct Row {
+        const char* name;
+        CrosswordWindow* window;
+        int a, b;
+    };
+    const Row rows[] = {
+        {"player, across", &player, cellIndex(2, 3), cellIndex(2, 4)},
+        {"player, down", &player, cellIndex(3, 5), cellIndex(4, 5)},
+        {"editor, across", &editor, cellIndex(10, 10), cellIndex(10, 11)},
+        {"editor, down", &editor, cellIndex(10, 10), cellIndex(11, 10)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QWidget* area = r.window->clientArea();
+        EXPECT_EQ(centreColour(area, r.window->grid(), r.a), kWhite);
+        EXPECT_EQ(centreColour(area, r.window->grid(), r.b), kWhite);
+        EXPECT_LE(darkestBetween(area, r.window->grid(), r.a, r.b), 160) << "no line between the cells";
+    }
+
+    // A wrong cell stays yellow inside its line.
+    player.Command2_Click();
+    const int wrong = cellIndex(2, 3);
+    ASSERT_EQ(player.grid().cellBackground(wrong), kYellow);
+    EXPECT_EQ(centreColour(player.clientArea(), player.grid(), wrong), kYellow);
+    EXPECT_LE(darkestBetween(player.clientArea(), player.grid(), wrong, cellIndex(2, 4)), 160);
 }

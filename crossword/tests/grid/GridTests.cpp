@@ -91,12 +91,19 @@ TEST_F(GridTest, LetterKeyReportsItsLetterForTheSelectedCellAndClosesPad) {
     ASSERT_EQ(chosen.size(), 2u);
     EXPECT_EQ(chosen.back(), std::make_pair(cellIndex(19, 1), QString()));
 
+    // Key 32 types "я" by its number, also while its caption is still empty.
+    ASSERT_EQ(grid->letterKey(32)->text(), QString());
+    clickCellAndOpenPad(cellIndex(19, 1));
+    QTest::mouseClick(grid->letterKey(32), Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 3u);
+    EXPECT_EQ(chosen.back(), std::make_pair(cellIndex(19, 1), u"я"_s));
+
     // The grid shows what the window tells it; the close key changes nothing.
     grid->showLetter(3, u"ж"_s);
     EXPECT_EQ(grid->letterCell(3)->text(), u"ж"_s);
     clickCellAndOpenPad(3);
     QTest::mouseClick(grid->letterKey(kCloseKey), Qt::LeftButton);
-    EXPECT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen.size(), 3u);
     EXPECT_EQ(grid->letterCell(3)->text(), u"ж"_s);
     EXPECT_FALSE(grid->letterPad()->isVisible());
 }

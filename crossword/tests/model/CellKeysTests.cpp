@@ -156,3 +156,32 @@ TEST(CellKeys, ALetterMovesOnAlongTheWord) {
     all.fill(true);
     EXPECT_EQ(cellAfterLetter(cellIndex(3, 19), true, all), cellIndex(4, 19));
 }
+
+TEST(CellKeys, TypingFollowsTheLastArrowElseTheOnlyWordThroughTheCell) {
+    // "кот" across row 2 from column 3; "ток" down column 5 from row 2.
+    std::array<bool, kCellCount> words{};
+    for (int c = 3; c <= 5; ++c)
+        words[cellIndex(2, c)] = true;
+    for (int r = 2; r <= 4; ++r)
+        words[cellIndex(r, 5)] = true;
+    struct Row {
+        const char* name;
+        int at;
+        std::optional<bool> typed;
+        bool across;
+    };
+    const Row rows[] = {
+        {"in the word across only", cellIndex(2, 4), std::nullopt, true},
+        {"in the word down only", cellIndex(3, 5), std::nullopt, false},
+        {"at the end of the word down", cellIndex(4, 5), std::nullopt, false},
+        {"where both words meet", cellIndex(2, 5), std::nullopt, true},
+        {"in no word", cellIndex(10, 10), std::nullopt, true},
+        {"next to no word in the last row", cellIndex(19, 0), std::nullopt, true},
+        {"the last arrow went down, in the word across", cellIndex(2, 4), false, false},
+        {"the last arrow went across, in the word down", cellIndex(3, 5), true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(typesAcross(r.at, r.typed, words), r.across);
+    }
+}

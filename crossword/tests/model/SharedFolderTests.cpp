@@ -125,12 +125,16 @@ TEST_F(SharedFolder, FileClosedForWritingIsLeftAloneAndTheMessageSaysWhy) {
     EXPECT_TRUE(message.contains(u"закрыт для записи"_s)) << message.toStdString();
 }
 
-TEST_F(SharedFolder, NoNewFileInAFolderThatForbidsThem) {
+TEST_F(SharedFolder, NoNewFileInAFolderThatForbidsThemAndTheMessageSpeaksOfTheFolder) {
     existingFile(QByteArray(10, 'x'), 0666);
     const QString path = share + u"/new.crs"_s;
     const Run run = saveAsOrdinaryUser(path, u"1. Кот"_s);
     if (couldNotDrop())
         GTEST_SKIP() << whyNot();
-    EXPECT_EQ(run.exitCode, static_cast<int>(WriteStatus::NoPermission)) << run.output.toStdString();
+    EXPECT_EQ(run.exitCode, static_cast<int>(WriteStatus::FolderReadOnly)) << run.output.toStdString();
     EXPECT_FALSE(QFile::exists(path));
+    // The file is not there: the message speaks of the folder only.
+    const QString message = describeWriteFailure({WriteStatus::FolderReadOnly, -1});
+    EXPECT_TRUE(message.contains(u"в этой папке нельзя создавать файлы"_s)) << message.toStdString();
+    EXPECT_FALSE(message.contains(u"файл закрыт"_s)) << message.toStdString();
 }

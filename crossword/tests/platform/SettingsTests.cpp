@@ -137,7 +137,7 @@ TEST_F(Settings, AboutLinesComeFromTheUsersSettingsThenTheComputersThenTheProgra
                                                u"Сайт школы"_s, defaults[3]}));
 }
 
-TEST_F(Settings, FileDialogsStartInTheLastFolderElseInTheDocumentsNeverInTheWorkingFolder) {
+TEST_F(Settings, DialogsStartInLastFolderElseDocumentsNeverWorkingFolder) {
     // A private configuration home, as the program's standard settings take it.
     const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
@@ -163,4 +163,46 @@ TEST_F(Settings, FileDialogsStartInTheLastFolderElseInTheDocumentsNeverInTheWork
         qputenv("XDG_CONFIG_HOME", saved);
     else
         qunsetenv("XDG_CONFIG_HOME");
+}
+
+// A school points every student's «Открыть» at the teacher's shared folder in
+// the computer's settings; a student's own last folder wins once there is one.
+// Both files in a temporary XDG_CONFIG_HOME and XDG_CONFIG_DIRS.
+TEST_F(Settings, ComputersStartFolderHoldsUntilTheStudentHasALastFolder) {
+    const char* names[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : names)
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qputenv("XDG_CONFIG_HOME", root.filePath(u"home/.config"_s).toUtf8());
+    // The first folder has no crossword settings; the second has.
+    qputenv("XDG_CONFIG_DIRS",
+            (root.filePath(u"etc/xdg/xdg-desktop"_s) + u':' + root.filePath(u"etc/xdg"_s)).toUtf8());
+    QDir(root.path()).mkpath(u"etc/xdg/xdg-desktop"_s);
+    QDir(root.path()).mkpath(u"srv/кроссворды"_s);
+    QDir(root.path()).mkpath(u"home/мои"_s);
+    const QString shared = root.filePath(u"srv/кроссворды"_s);
+    write(files.system, "[dialogs]\nstartFolder=" + shared.toUtf8() + "\n");
+
+    const SettingsFiles standard = SettingsFiles::standard();
+    EXPECT_EQ(standard.user, files.user);
+    EXPECT_EQ(standard.system, files.system);
+    EXPECT_EQ(QtFileDialogs(standard).startFolder(), shared);
+
+    QtFileDialogs(standard).remember(root.filePath(u"home/мои/кот.crs"_s));
+    EXPECT_EQ(QtFileDialogs(standard).startFolder(), root.filePath(u"home/мои"_s));
+    // The student's folder is gone: the shared one again.
+    QDir(root.filePath(u"home/мои"_s)).removeRecursively();
+    EXPECT_EQ(QtFileDialogs(standard).startFolder(), shared);
+    // A shared folder that is not there (the share is not mounted) is passed over.
+    QDir(shared).removeRecursively();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(QtFileDialogs(standard).startFolder(),
+              QFileInfo(documents).isDir() ? documents : QDir::homePath());
+
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i])
+            qputenv(names[i], *saved[i]);
+        else
+            qunsetenv(names[i]);
+    }
 }

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace crossword;
 using namespace Qt::StringLiterals;
@@ -75,6 +77,28 @@ TEST_F(RussianDialogs, MessageBox) {
     });
     QtMessages().showMessage(nullptr, u"Кроссворд"_s, u"Файл не прочитан"_s);
     EXPECT_EQ(seen, QStringList{u"OK"_s}); // Qt's Russian keeps OK
+}
+
+// Good news comes with the information icon, what went wrong with a warning.
+TEST_F(RussianDialogs, MessageIcons) {
+    struct Row {
+        const char* name;
+        void (QtMessages::*show)(QWidget*, const QString&, const QString&);
+        QMessageBox::Icon icon;
+    };
+    const Row rows[] = {{"good news", &QtMessages::showInformation, QMessageBox::Information},
+                        {"failure", &QtMessages::showMessage, QMessageBox::Warning}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::optional<QMessageBox::Icon> seen;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            seen = box->icon();
+            box->accept();
+        });
+        QtMessages messages;
+        (messages.*r.show)(nullptr, u"Проверка кроссворда"_s, u"Кроссворд проверен: ошибок не найдено."_s);
+        EXPECT_EQ(seen, r.icon);
+    }
 }
 
 TEST_F(RussianDialogs, PasswordBox) {
@@ -130,4 +154,23 @@ TEST_F(RussianDialogs, SaveDialogAndItsOverwriteQuestion) {
     EXPECT_TRUE(seen.contains(u"Отмена"_s)) << seen.join(u',').toStdString();
     EXPECT_EQ(question, u"школа.crs уже существует.\nЗаменить его?"_s);
     EXPECT_EQ(questionButtons, (QStringList{u"Да"_s, u"Нет"_s}));
+}
+
+// The Save dialog fills in the suggested name and adds its extension to a
+// name typed without one.
+TEST_F(RussianDialogs, SaveDialogSuggestsANameAndAddsItsExtension) {
+    QTemporaryDir dir;
+    QString suggested;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->setDirectory(dir.path());
+        if (auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s))
+            suggested = name->text();
+        dialog->selectFile(u"школа-учёба-лист"_s);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<QString> chosen =
+        QtFileDialogs().chooseFileToSave(nullptr, u"файлы PDF (*.pdf)"_s, u"школа.pdf"_s);
+    EXPECT_EQ(suggested, u"школа.pdf"_s);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), u"школа-учёба-лист.pdf"_s);
 }

@@ -122,6 +122,67 @@ TEST_F(SheetTest, GridDrawsExactlyTheCrosswordsCellsScaledToTheWidth) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// ДОМ and БОР across, ДУБ and МИР down, around one empty position: drawn with
+// only the cells' borders it would pass for a ninth cell.
+CrosswordDocument ringOfFourWords() {
+    CrosswordDocument document;
+    const int top = 4, left = 6;
+    const QString rows[] = {u"дом"_s, u"у.и"_s, u"бор"_s};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (rows[r][c] != u'.')
+                document.cells[cellIndex(top + r, left + c)].letter = rows[r][c];
+    document.cells[cellIndex(top, left)].number = u"1"_s;
+    document.cells[cellIndex(top, left + 2)].number = u"2"_s;
+    document.cells[cellIndex(top + 2, left)].number = u"3"_s;
+    document.questionText = u"По горизонтали:\r\n1. Где живут.\r\n3. Сосновый лес.\r\n\r\n"
+                            u"По вертикали:\r\n1. Дерево.\r\n2. Тишина.\r\n"_s;
+    return document;
+}
+
+// Read back as a picture: the closed-in position is shaded, the eight cells
+// stay white to write in.
+TEST_F(SheetTest, AHoleInsideTheGridIsShadedAndTheCellsStayWhite) {
+    const CrosswordDocument document = ringOfFourWords();
+    for (const SheetKind kind : {SheetKind::Worksheet, SheetKind::AnswerKey}) {
+        SCOPED_TRACE(kind == SheetKind::Worksheet ? "worksheet" : "answer key");
+        SheetLayout layout;
+        const QString pdf = write(document, kind, &layout);
+        ASSERT_EQ(layout.rows, 3);
+        ASSERT_EQ(layout.columns, 3);
+        constexpr int dpi = 100;
+        const QImage page = pdfPageImage(pdf, dpi);
+        ASSERT_FALSE(page.isNull());
+        // The grey at a quarter of the way into position (r, c): clear of the
+        // borders, the corner number and the answer key's letter.
+        auto grey = [&](int r, int c) {
+            const double x = layout.grid.left() + (c + 0.8) * layout.cellSize;
+            const double y = layout.grid.top() + (r + 0.8) * layout.cellSize;
+            return qGray(page.pixel(int(x * dpi / 72.0), int(y * dpi / 72.0)));
+        };
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                SCOPED_TRACE(::testing::Message() << "row " << r << ", column " << c);
+                if (r == 1 && c == 1) {
+                    EXPECT_GT(grey(r, c), 60);
+                    EXPECT_LT(grey(r, c), 220);
+                } else {
+                    EXPECT_GT(grey(r, c), 245);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SheetTest, TheWorksheetHasALineForTheNameAndClassTheAnswerKeyNot) {
+    const QString sheet = pdfText(write(ringOfFourWords(), SheetKind::Worksheet));
+    EXPECT_TRUE(sheet.contains(u"Фамилия, класс: ____"_s)) << sheet.toStdString();
+    // Under the title, above the questions.
+    EXPECT_LT(sheet.indexOf(u"Кроссворд"_s), sheet.indexOf(u"Фамилия"_s));
+    EXPECT_LT(sheet.indexOf(u"Фамилия"_s), sheet.indexOf(u"По горизонтали:"_s));
+    EXPECT_FALSE(pdfText(write(ringOfFourWords(), SheetKind::AnswerKey)).contains(u"Фамилия"_s));
+}
+
 TEST_F(SheetTest, LongQuestionsFlowOntoASecondPage) {
     CrosswordDocument document = sample();
     for (int i = 13; i <= 60; ++i)

@@ -98,6 +98,7 @@ TEST_F(EditorToolsTest, CheckListsEachProblemWithItsCell) {
     trigger(*editor, u"menucheck"_s);
     ASSERT_EQ(fakes.messages.texts.size(), 1);
     EXPECT_EQ(fakes.messages.titles.last(), u"Проверка кроссворда"_s);
+    EXPECT_EQ(fakes.messages.icons, std::vector{MessageIcon::Warning});
     const QString report = fakes.messages.texts.last();
     EXPECT_TRUE(report.contains(u"Строка 4, столбец 9: «У» нельзя набрать"_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(u"Строка 10, столбец 12: здесь начинается слово, но нет номера."_s))
@@ -109,6 +110,8 @@ TEST_F(EditorToolsTest, TheSampleChecksClean) {
     show(sample());
     trigger(*editor, u"menucheck"_s);
     EXPECT_EQ(fakes.messages.texts, QStringList{u"Кроссворд проверен: ошибок не найдено."_s});
+    // Good news, with the information icon rather than a warning.
+    EXPECT_EQ(fakes.messages.icons, std::vector{MessageIcon::Information});
 }
 
 TEST_F(EditorToolsTest, NumberingAsksFirstThenReplacesTheNumbers) {
@@ -126,6 +129,73 @@ TEST_F(EditorToolsTest, NumberingAsksFirstThenReplacesTheNumbers) {
     fakes.messages.yesNoAnswers = {true};
     trigger(*editor, u"menunumber"_s);
     EXPECT_EQ(editor->document(), asEdited(sample()));
+}
+
+// The Save dialog suggests a name from the crossword's file, and a name typed
+// without an extension gets the one of what is written.
+TEST_F(EditorToolsTest, MadeFilesAreSuggestedANameAndGetTheirExtension) {
+    struct Row {
+        const char* name;
+        bool fromPlayer;
+        const char16_t* command;
+        const char16_t* suggested;
+        const char16_t* extension;
+    };
+    const Row rows[] = {
+        {"worksheet from the player", true, u"menupdf", u"школа.pdf", u".pdf"},
+        {"worksheet from the editor", false, u"menupdf", u"школа.pdf", u".pdf"},
+        {"answer key", false, u"menupdfkey", u"школа-ответы.pdf", u".pdf"},
+        {"ipuz export", false, u"menuipuz", u"школа.ipuz", u".ipuz"},
+    };
+    show(sample());
+    const QString crs = dir.filePath(u"школа.crs"_s);
+    fakes.dialogs.saveAnswers.push_back(crs);
+    trigger(*editor, u"menusave2"_s);
+    ASSERT_TRUE(QFile::exists(crs));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QWidget* window = editor;
+        if (r.fromPlayer) {
+            ASSERT_TRUE(program.openPlayer(crs, nullptr));
+            window = program.player();
+        }
+        const QString typed = dir.filePath(u"%1-учёба-лист"_s.arg(QString::fromUtf8(r.name).left(6)));
+        fakes.dialogs.saveAnswers.push_back(typed);
+        trigger(*window, QString::fromUtf16(r.command));
+        EXPECT_EQ(fakes.dialogs.saveSuggestions.last(), QString::fromUtf16(r.suggested));
+        EXPECT_TRUE(QFile::exists(typed + QString::fromUtf16(r.extension)));
+        EXPECT_FALSE(QFile::exists(typed));
+        EXPECT_TRUE(fakes.messages.texts.isEmpty()) << fakes.messages.texts.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(EditorToolsTest, MadeFilesKeepATypedExtensionAndAskBeforeReplacing) {
+    show(sample());
+    // A crossword with no file yet is suggested a name of its own.
+    const QString named = dir.filePath(u"лист.pdf"_s);
+    fakes.dialogs.saveAnswers.push_back(named);
+    trigger(*editor, u"menupdf"_s);
+    EXPECT_EQ(fakes.dialogs.saveSuggestions.last(), u"кроссворд.pdf"_s);
+    ASSERT_TRUE(QFile::exists(named));
+    EXPECT_FALSE(QFile::exists(named + u".pdf"_s));
+
+    // "лист" would become the "лист.pdf" that is there: asked first.
+    QFile file(named);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "kept");
+        fakes.messages.questions.clear();
+        fakes.messages.yesNoAnswers = {replace};
+        fakes.dialogs.saveAnswers.push_back(dir.filePath(u"лист"_s));
+        trigger(*editor, u"menupdf"_s);
+        EXPECT_EQ(fakes.messages.questions, QStringList{u"Файл «лист.pdf» уже есть. Заменить его?"_s});
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll() == "kept", !replace);
+        file.close();
+        EXPECT_FALSE(QFile::exists(dir.filePath(u"лист"_s)));
+    }
 }
 
 TEST_F(EditorToolsTest, ExportedIpuzOpensInThePlayerAtTheTopLeft) {
@@ -241,6 +311,9 @@ TEST_F(PrintCommandsTest, EditorAnswerKeyHasTheLettersAndTheWorksheetNone) {
     }
     for (const auto& [letter, count] : letterCounts(u"ответы"_s))
         inKey[letter] -= count;
+    // The worksheet's line for the student's name and class.
+    for (const auto& [letter, count] : letterCounts(u"Фамилия, класс"_s))
+        inSheet[letter] -= count;
     std::erase_if(inKey, [](const auto& entry) { return entry.second == 0; });
     std::erase_if(inSheet, [](const auto& entry) { return entry.second == 0; });
     EXPECT_EQ(inKey, letterCounts(sampleLetters()));

@@ -3,6 +3,7 @@
 
 #include "report/core/CommandLine.h"
 #include "report/ui/PdfReport.h"
+#include "report/ui/QtTranslations.h"
 #include "report/ui/ReportWindow.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fingrel-report"));
     QApplication::setApplicationDisplayName(QStringLiteral("Журнал класса"));
+    installRussianQtTranslations(app);
     if (command.batch())
         return runBatch(command, writePdfReport, out, err);
 

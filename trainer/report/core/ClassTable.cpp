@@ -43,10 +43,15 @@ QString studentKey(const QString& surname) {
     return key;
 }
 
-std::optional<double> LevelSummary::errorsPer100(int level) const {
-    if (!levelInfo()[std::size_t(level)].withErrors || count <= 0)
+std::optional<double> LevelSummary::errorPercent(int level) const {
+    const qint64 typed = count + std::max<qint64>(0, errors);
+    if (!levelInfo()[std::size_t(level)].withErrors || typed <= 0)
         return std::nullopt;
-    return 100.0 * double(errors) / double(count);
+    return 100.0 * double(std::max<qint64>(0, errors)) / double(typed);
+}
+
+bool ClassTable::anyIdleVisits() const {
+    return std::any_of(students.begin(), students.end(), [](const Student& s) { return s.idleVisits > 0; });
 }
 
 QDateTime Student::first() const {
@@ -78,6 +83,10 @@ ClassTable buildClassTable(const std::vector<SessionRecord>& records, const Date
             continue;
         if (level >= 0 && !record.levels[std::size_t(level)])
             continue;
+        if (std::none_of(record.levels.begin(), record.levels.end(), [](const auto& l) { return bool(l); })) {
+            ++student.idleVisits;
+            continue;
+        }
         student.sessions.push_back(&record);
         student.seconds += level >= 0 ? record.levels[std::size_t(level)]->seconds : record.totalSeconds();
         for (int i = 0; i < kLevels; ++i) {
@@ -94,7 +103,7 @@ ClassTable buildClassTable(const std::vector<SessionRecord>& records, const Date
         }
     }
     for (Student& student : all) {
-        if (student.sessions.empty())
+        if (student.sessions.empty() && student.idleVisits == 0)
             table.notPractised.append(student.surname);
         else
             table.students.push_back(std::move(student));
@@ -134,6 +143,14 @@ QString durationText(qint64 seconds) {
 
 QString decimalText(double value) {
     return QString::number(std::round(value * 10.0) / 10.0, 'f', 1).replace(u'.', u',');
+}
+
+QString errorPercentMeaning() {
+    return u"доля неверных нажатий среди всех нажатий (верных и неверных), от 0 до 100 %"_s;
+}
+
+QString idleVisitMeaning() {
+    return u"тренажёр открыт и закрыт без набора: не занятие"_s;
 }
 
 } // namespace fingrel::report

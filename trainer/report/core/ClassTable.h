@@ -1,10 +1,11 @@
 #pragma once
 
 // The class as the teacher sees it: one row per student over a range of dates,
-// with sessions, typing time and per level the best and the latest speed and
-// the errors per 100 characters.
+// with lessons, typing time and per level the best and the latest speed and
+// the share of wrong keys among all keys typed. A record without a level line
+// (the trainer opened and left without typing) is a visit, not a lesson.
 
-#include "report/core/LogRecord.h"
+#include "log/LogRecord.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,13 @@
 #include <vector>
 
 namespace fingrel::report {
+
+// The log's records under the names the report uses.
+using resultslog::kLevels;
+using resultslog::LevelInfo;
+using resultslog::levelInfo;
+using resultslog::LevelResult;
+using resultslog::SessionRecord;
 
 // Days from `from` to `to`, both included; an invalid end leaves that side open.
 struct DateRange {
@@ -43,14 +51,16 @@ struct LevelSummary {
     qint64 errors = 0;
     qint64 seconds = 0;
     bool worked() const { return sessions > 0; }
-    // Wrong keys per 100 characters typed right; none on levels without errors.
-    std::optional<double> errorsPer100(int level) const;
+    // Wrong keys as a share of all keys typed (wrong and right), 0 to 100 %;
+    // none on levels without an error count.
+    std::optional<double> errorPercent(int level) const;
 };
 
 struct Student {
     QString key;
     QString surname;                            // the most recent spelling
-    std::vector<const SessionRecord*> sessions; // in the range, in time order
+    std::vector<const SessionRecord*> sessions; // lessons in the range, in time order
+    int idleVisits = 0;                         // records in the range with no level worked (all levels only)
     qint64 seconds = 0;
     std::array<LevelSummary, kLevels> levels;
     QDateTime first() const;
@@ -60,12 +70,14 @@ struct Student {
 struct ClassTable {
     DateRange range;
     int level = -1;                // the level filter, -1 for all
-    std::vector<Student> students; // who worked in the range, by surname
+    std::vector<Student> students; // who worked or visited in the range, by surname
     QStringList notPractised;      // students seen in the logs but not in the range
+    bool anyIdleVisits() const;
 };
 
 // Builds the table from records in time order. With a level given, only
-// sessions in which that level was worked count.
+// sessions in which that level was worked count, and visits without work are
+// left out. A student who only visited has a row with no lessons.
 ClassTable buildClassTable(const std::vector<SessionRecord>& records, const DateRange& range, int level = -1);
 
 // Speeds grouped in bins of one width, chosen so that there are at most ten.
@@ -79,5 +91,10 @@ Histogram speedHistogram(const std::vector<int>& speeds);
 QString durationText(qint64 seconds);
 // 2.54 -> "2,5"
 QString decimalText(double value);
+
+// What the error share of the table, the CSV and the PDF means, in words.
+QString errorPercentMeaning();
+// What a visit without work is, in words.
+QString idleVisitMeaning();
 
 } // namespace fingrel::report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/core/ClassTable.h"
+#include "report/core/KeyTable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,12 @@ QString csvField(const QString& text, bool isText = true);
 // UTF-8 with a BOM, ';' between fields, a header row, CR LF line ends,
 // decimal commas.
 QByteArray classTableCsv(const ClassTable& table);
+
+// The keys in the same form: one row per student, keyboard and key, the
+// students in the order of the table, the keys by character.
+QByteArray keyTableCsv(const ClassTable& table, const KeyTable& keys);
+// Where keyTableCsv goes beside the class table's file: "отчёт.csv" -> "отчёт-клавиши.csv".
+QString keyCsvPath(const QString& classCsvPath);
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 

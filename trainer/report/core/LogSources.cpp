@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSettings>
 
 #include <algorithm>
 #include <tuple>
@@ -217,25 +216,6 @@ LoadResult loadLogs(const QStringList& paths) {
         loader.path(path, true);
     finishMerge(result);
     return result;
-}
-
-QString classFolderFrom(const QString& settingsFile) {
-    if (!QFileInfo(settingsFile).isFile())
-        return {};
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    return settings.value(u"log/classFolder"_s).toString().trimmed();
-}
-
-QString configuredClassFolder() {
-    QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    if (dirs.isEmpty())
-        dirs = u"/etc/xdg"_s;
-    for (const QString& dir : dirs.split(u':', Qt::SkipEmptyParts)) {
-        const QString file = QDir(dir).filePath(u"fingrel/fingrel.conf"_s);
-        if (QFileInfo(file).isFile())
-            return classFolderFrom(file);
-    }
-    return {};
 }
 
 } // namespace fingrel::report

@@ -4,7 +4,8 @@
 // searched for .txt files (USB sticks and network shares are ordinary
 // folders). Files are only ever opened for reading.
 
-#include "report/core/LogReader.h"
+#include "log/LogReader.h"
+#include "log/LogSettings.h"
 
 #include <QMap>
 #include <QString>
@@ -13,6 +14,13 @@
 #include <vector>
 
 namespace fingrel::report {
+
+using resultslog::configuredClassFolder;
+using resultslog::readLogBytes;
+using resultslog::ReadResult;
+using resultslog::SessionRecord;
+using resultslog::SkipReason;
+using resultslog::skipReasonText;
 
 inline constexpr qint64 kLargestLog = 64LL * 1024 * 1024;
 
@@ -49,11 +57,5 @@ void mergeRecords(LoadResult& into, ReadResult&& read);
 
 // Sorts the records by time and drops repeats; called by loadLogs.
 void finishMerge(LoadResult& result);
-
-// The class folder named in the trainer's system-wide settings
-// (fingrel/fingrel.conf in the system configuration folders, /etc/xdg by
-// default, key log/classFolder), or an empty text.
-QString configuredClassFolder();
-QString classFolderFrom(const QString& settingsFile);
 
 } // namespace fingrel::report

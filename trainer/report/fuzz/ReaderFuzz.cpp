@@ -3,14 +3,14 @@
 // real date, no level holds a negative or zero count, and reading the same
 // bytes twice gives the same records.
 
-#include "report/core/LogReader.h"
+#include "log/LogReader.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const fingrel::report::ReadResult read = fingrel::report::readLogBytes(bytes);
+    const fingrel::resultslog::ReadResult read = fingrel::resultslog::readLogBytes(bytes);
     for (const auto& record : read.records) {
         if (!record.when.isValid())
             __builtin_trap();
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // No more records than there are line ends plus one.
     if (qsizetype(read.records.size()) > bytes.count('\n') + 1)
         __builtin_trap();
-    const fingrel::report::ReadResult again = fingrel::report::readLogBytes(bytes);
+    const fingrel::resultslog::ReadResult again = fingrel::resultslog::readLogBytes(bytes);
     if (again.records.size() != read.records.size() || again.skipped != read.skipped)
         __builtin_trap();
     return 0;

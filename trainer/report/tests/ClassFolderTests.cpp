@@ -117,7 +117,8 @@ TEST_F(ClassFolderTest, ARecordLandsInTheLocalLogAndInTheClassFolder) {
     setClassFolder(shareFolder);
     FakePorts fakes;
     fingrel::testing::RecordingNavigator nav;
-    ResultsScreen screen(state, fakes.ports(), nav, {localLog()});
+    Leaving leaving(fakes.clock, {localLog()});
+    ResultsScreen screen(state, fakes.ports(), nav, leaving);
     screen.Выход_Click();
     screen.Выход_Click();
     const QByteArray record = logRecord(state, fakes.clock.now(), QLocale::system());
@@ -133,7 +134,7 @@ struct BrokenShare {
 
 class BrokenShareTest : public ClassFolderTest, public ::testing::WithParamInterface<BrokenShare> {};
 
-TEST_P(BrokenShareTest, LeavesTheLocalRecordWholeAndTheExitWithinTheDeadline) {
+TEST_P(BrokenShareTest, KeepsTheLocalRecordAndExitsInTime) {
     const BrokenShare& c = GetParam();
     setClassFolder(shareFolder);
     c.breakIt(shareFolder, shareFile());

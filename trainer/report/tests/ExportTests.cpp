@@ -61,6 +61,55 @@ TEST(PdfReport, HoldsTheClassPageAndEveryStudentsName) {
     EXPECT_GE(pagesLine.match(meta).captured(1).toInt(), 13);
 }
 
+// The height in points of each word of the PDF equal to `word`, from
+// pdftotext's boxes (about 1.2 times the font size).
+std::vector<double> wordHeights(const QString& pdf, const QString& word) {
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    if (!p.waitForFinished(60000))
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression box(u"<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                                 "yMax=\"([0-9.]+)\">([^<]*)</word>"_s);
+    std::vector<double> heights;
+    for (auto it = box.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(3) == word)
+            heights.push_back(m.captured(2).toDouble() - m.captured(1).toDouble());
+    }
+    return heights;
+}
+
+TEST(PdfReport, ChartTextIsReadableOnA4AndTheHeadersExplainThemselves) {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    QTemporaryDir dir;
+    LoadResult loaded;
+    mergeRecords(loaded,
+                 readLogBytes(cp1251(record(u"21.12.2026 09:00:00"_s, u"Иванов"_s, {ru2(6, 38, 120, 3)}) +
+                                     record(u"21.12.2026 10:00:00"_s, u"Иванов"_s))));
+    finishMerge(loaded);
+    const ClassTable table = buildClassTable(loaded.records, {});
+    const QString pdf = dir.filePath(u"Журнал.pdf"_s);
+    QString error;
+    ASSERT_TRUE(writePdfReport(pdf, table, &error)) << error.toStdString();
+
+    // The speed chart's legend, "скорость за день": only in the chart.
+    const std::vector<double> legend = wordHeights(pdf, u"день"_s);
+    ASSERT_FALSE(legend.empty());
+    for (double h : legend) {
+        EXPECT_GE(h, 6.0) << "chart text of " << h << " pt boxes is too small to read on paper";
+        EXPECT_LE(h, 14.0);
+    }
+    const QString text = pdfText(pdf).simplified();
+    EXPECT_FALSE(text.contains(u"..."_s)) << "a text of a chart is cut short: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"неверных нажатий, %"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"доля неверных нажатий среди всех нажатий"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"86,4 %"_s)) << text.toStdString(); // 38 wrong of 44 keys
+    EXPECT_TRUE(text.contains(u"Без работы"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"заходов без работы: 1"_s)) << text.toStdString();
+}
+
 struct RunResult {
     int exitCode = -1;
     QString out;

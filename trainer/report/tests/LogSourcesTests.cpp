@@ -115,8 +115,8 @@ TEST_F(LogFolder, AFileWithoutReadAccessIsRefused) {
 TEST_F(LogFolder, TheClassFolderComesFromTheSystemSettings) {
     ASSERT_TRUE(writeBytes(path(u"fingrel/fingrel.conf"_s),
                            "# the administrator's settings\n[log]\nclassFolder=/srv/class 7b\n"));
-    EXPECT_EQ(classFolderFrom(path(u"fingrel/fingrel.conf"_s)), u"/srv/class 7b"_s);
-    EXPECT_EQ(classFolderFrom(path(u"none.conf"_s)), QString());
+    EXPECT_EQ(fingrel::resultslog::classFolderSetting(path(u"fingrel/fingrel.conf"_s)), u"/srv/class 7b"_s);
+    EXPECT_EQ(fingrel::resultslog::classFolderSetting(path(u"none.conf"_s)), QString());
     const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(path(u"elsewhere"_s) + u':' + dir.path()));
     EXPECT_EQ(configuredClassFolder(), u"/srv/class 7b"_s);
@@ -134,18 +134,19 @@ TEST(Csv, BytesOfASmallClass) {
     const QByteArray csv = classTableCsv(buildClassTable(loaded.records, {}, 1));
     const QByteArray expected =
         "\xEF\xBB\xBF"
-        "Фамилия;Занятий;Первое занятие;Последнее занятие;Время за клавиатурой, мин;"
-        "Ру2: лучшая скорость, зн/мин;Ру2: последняя скорость, зн/мин;Ру2: ошибок на 100 знаков\r\n"
-        "\"Петрова; Анна\";1;11.03.2024;11.03.2024;2,0;50;50;10,0\r\n";
+        "Фамилия;Занятий;Заходов без работы;Первое занятие;Последнее занятие;Время за клавиатурой, мин;"
+        "Ру2: лучшая скорость, зн/мин;Ру2: последняя скорость, зн/мин;"
+        "Ру2: неверных нажатий, % от всех нажатий\r\n"
+        "\"Петрова; Анна\";1;0;11.03.2024;11.03.2024;2,0;50;50;9,1\r\n";
     EXPECT_EQ(csv, expected);
 
-    // All levels: the header has 5 + 7 * 2 + 4 fields, every row as many.
+    // All levels: the header has 6 + 7 * 2 + 4 fields, every row as many.
     const QByteArray all = classTableCsv(buildClassTable(loaded.records, {}));
     const QList<QByteArray> lines = all.mid(3).split('\n');
     ASSERT_EQ(lines.size(), 4); // header, two students, the empty rest after the last CR LF
-    EXPECT_EQ(lines[0].count(';'), 22);
-    EXPECT_TRUE(lines[1].startsWith("'=СУММ(1);1;12.03.2024;12.03.2024;1,5;;;;;;;13;13;"));
-    EXPECT_EQ(lines[2].count(';'), 22 + 1); // the ; inside the quotes
+    EXPECT_EQ(lines[0].count(';'), 23);
+    EXPECT_TRUE(lines[1].startsWith("'=СУММ(1);1;0;12.03.2024;12.03.2024;1,5;;;;;;;13;13;"));
+    EXPECT_EQ(lines[2].count(';'), 23 + 1); // the ; inside the quotes
     EXPECT_TRUE(lines[2].endsWith("\r"));
 }
 

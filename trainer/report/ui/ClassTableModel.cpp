@@ -1,14 +1,22 @@
 #include "report/ui/ClassTableModel.h"
 
+#include "report/ui/ReportCharts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace fingrel::report {
 
-void ClassTableModel::setTable(const ClassTable* table) {
+void ClassTableModel::setTable(const ClassTable* table, const KeyTable* keys) {
     beginResetModel();
     table_ = table;
-    columns_ = {
-        {Kind::Surname, -1}, {Kind::Sessions, -1}, {Kind::First, -1}, {Kind::Last, -1}, {Kind::Time, -1}};
+    keys_ = keys && !keys->empty() ? keys : nullptr;
+    columns_ = {{Kind::Surname, -1}, {Kind::Sessions, -1}};
+    // Visits without work only when there are any: most classes have none.
+    if (table && table->anyIdleVisits())
+        columns_.push_back({Kind::Idle, -1});
+    columns_.insert(columns_.end(), {{Kind::First, -1}, {Kind::Last, -1}, {Kind::Time, -1}});
+    if (keys_)
+        columns_.push_back({Kind::WeakKeys, -1});
     if (table) {
         for (int i = 0; i < kLevels; ++i) {
             if (table->level >= 0 && i != table->level)
@@ -37,14 +45,18 @@ int ClassTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     if (!table_ || !index.isValid() ||
-        (role != Qt::DisplayRole && role != kSortRole && role != Qt::TextAlignmentRole))
+        (role != Qt::DisplayRole && role != kSortRole && role != Qt::TextAlignmentRole &&
+         role != Qt::ToolTipRole))
         return {};
     const Student& s = table_->students[std::size_t(index.row())];
     const Column& c = columns_[std::size_t(index.column())];
     if (role == Qt::TextAlignmentRole)
         return c.kind == Kind::Surname ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole)
+        return c.kind == Kind::Surname ? QVariant(studentSummaryText(s)) : QVariant();
     const bool sort = role == kSortRole;
+    const bool none = s.sessions.empty();
     const LevelSummary* l = c.level >= 0 ? &s.levels[std::size_t(c.level)] : nullptr;
     switch (c.kind) {
     case Kind::Surname:
@@ -52,21 +64,27 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
                     : QVariant(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname);
     case Kind::Sessions:
         return qlonglong(s.sessions.size());
+    case Kind::Idle:
+        return s.idleVisits;
     case Kind::First:
-        return sort ? QVariant(s.first()) : QVariant(s.first().toString(u"dd.MM.yyyy"_s));
+        return sort ? QVariant(s.first()) : QVariant(none ? u"—"_s : s.first().toString(u"dd.MM.yyyy"_s));
     case Kind::Last:
-        return sort ? QVariant(s.last()) : QVariant(s.last().toString(u"dd.MM.yyyy"_s));
+        return sort ? QVariant(s.last()) : QVariant(none ? u"—"_s : s.last().toString(u"dd.MM.yyyy"_s));
     case Kind::Time:
         return sort ? QVariant(s.seconds) : QVariant(durationText(s.seconds));
     case Kind::Best:
         return l->worked() ? QVariant(l->best) : (sort ? QVariant(-1) : QVariant(u"—"_s));
     case Kind::Latest:
         return l->worked() ? QVariant(l->latest) : (sort ? QVariant(-1) : QVariant(u"—"_s));
+    case Kind::WeakKeys: {
+        const QString weak = keys_->weakestText(s.key);
+        return sort || !weak.isEmpty() ? QVariant(weak) : QVariant(u"—"_s);
+    }
     case Kind::Errors: {
-        const auto e = l->errorsPer100(c.level);
+        const auto e = l->errorPercent(c.level);
         if (!e)
             return sort ? QVariant(-1.0) : QVariant(u"—"_s);
-        return sort ? QVariant(*e) : QVariant(decimalText(*e));
+        return sort ? QVariant(*e) : QVariant(decimalText(*e) + u" %"_s);
     }
     }
     return {};
@@ -85,7 +103,14 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
         case Kind::Latest:
             return u"%1: скорость на последнем занятии, %2"_s.arg(tag, unit);
         case Kind::Errors:
-            return u"%1: ошибок на 100 верно набранных знаков за период"_s.arg(tag);
+            return u"%1: неверных нажатий за период, %: %2"_s.arg(tag, errorPercentMeaning());
+        case Kind::Sessions:
+            return u"Занятия, на которых что-то набрано"_s;
+        case Kind::Idle:
+            return u"Заходы без работы: %1"_s.arg(idleVisitMeaning());
+        case Kind::WeakKeys:
+            return u"Три клавиши с самой большой долей ошибок за период (клавиши, нажатые не меньше %1 раз)"_s
+                .arg(kFewestSeen);
         default:
             return {};
         }
@@ -97,6 +122,8 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
         return u"Фамилия"_s;
     case Kind::Sessions:
         return u"Занятий"_s;
+    case Kind::Idle:
+        return u"Заходы\nбез работы"_s;
     case Kind::First:
         return u"Первое"_s;
     case Kind::Last:
@@ -108,7 +135,9 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
     case Kind::Latest:
         return tag + u"\nпоследняя"_s;
     case Kind::Errors:
-        return tag + u"\nош./100"_s;
+        return tag + u"\nневерных, %"_s;
+    case Kind::WeakKeys:
+        return u"Слабые\nклавиши"_s;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/core/ClassTable.h"
+#include "report/core/KeyTable.h"
 
 #include <QAbstractTableModel>
 
@@ -14,7 +15,8 @@ public:
     static constexpr int kSortRole = Qt::UserRole + 1;
 
     explicit ClassTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-    void setTable(const ClassTable* table);
+    // With key records, a column of each student's three weakest keys.
+    void setTable(const ClassTable* table, const KeyTable* keys = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,12 +24,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    enum class Kind { Surname, Sessions, First, Last, Time, Best, Latest, Errors };
+    enum class Kind { Surname, Sessions, Idle, First, Last, Time, Best, Latest, Errors, WeakKeys };
     struct Column {
         Kind kind;
         int level;
     };
     const ClassTable* table_ = nullptr;
+    const KeyTable* keys_ = nullptr;
     std::vector<Column> columns_;
 };
 

@@ -1,5 +1,6 @@
 #include "report/ui/PdfReport.h"
 
+#include "report/ui/KeyboardView.h"
 #include "report/ui/ReportCharts.h"
 
 #include <QChart>
@@ -22,6 +23,8 @@ namespace {
 
 // The sessions listed under a student's charts: the most recent ones.
 constexpr int kSessionsListed = 30;
+// The size of every text in a chart on paper, in points.
+constexpr int kChartTextPoints = 7;
 
 class PageWriter {
 public:
@@ -67,12 +70,16 @@ public:
         painter_.setFont(font);
         return painter_.fontMetrics().height();
     }
+    // Lays the chart out in points of the page and draws it into `target`, so
+    // that its texts come out kChartTextPoints high on paper.
     void chart(QChart* chart, const QRect& target) {
         std::unique_ptr<QChart> owner(chart);
+        setChartTextSize(owner.get(), kChartTextPoints);
+        owner->setMargins(QMargins(2, 2, 2, 2));
         QGraphicsScene scene;
         scene.addItem(owner.get());
-        // Laid out at screen size, then drawn scaled into the target.
-        const QSizeF size(800, 800.0 * target.height() / target.width());
+        const double pointsPerPixel = 72.0 / device_.logicalDpiX();
+        const QSizeF size(target.width() * pointsPerPixel, target.height() * pointsPerPixel);
         owner->resize(size);
         scene.setSceneRect(QRectF(QPointF(0, 0), size));
         scene.render(&painter_, target, scene.sceneRect());
@@ -106,8 +113,8 @@ QString levelCell(const LevelSummary& l, int level) {
     if (!l.worked())
         return u"—"_s;
     QString text = QString::number(l.best) + u" / "_s + QString::number(l.latest);
-    if (const auto e = l.errorsPer100(level))
-        text += u" · "_s + decimalText(*e);
+    if (const auto e = l.errorPercent(level))
+        text += u" · "_s + decimalText(*e) + u" %"_s;
     return text;
 }
 
@@ -135,13 +142,24 @@ void classPage(PageWriter& w, const ClassTable& table) {
                (table.level >= 0 ? u", уровень "_s + levelInfo()[std::size_t(table.level)].tag : QString()) +
                u". Составлен "_s + QDateTime::currentDateTime().toString(u"dd.MM.yyyy HH:mm"_s) + u'.',
            10);
-    w.line(u"В клетке уровня: лучшая / последняя скорость · ошибок на 100 знаков."_s, 8);
+    w.line(u"В клетке уровня: лучшая / последняя скорость · неверных нажатий, % (%1)."_s.arg(
+               errorPercentMeaning()),
+           8);
+    const bool idle = table.anyIdleVisits();
+    if (idle)
+        w.line(u"«Без работы»: заходы без набора (%1)."_s.arg(idleVisitMeaning()), 8);
 
     const std::vector<int> levels = levelsWorked(table);
     const double mm = w.mm();
-    QList<int> widths = {int(50 * mm), int(16 * mm), int(20 * mm), int(22 * mm)};
+    QList<int> widths = {int(46 * mm), int(16 * mm), int(20 * mm), int(20 * mm)};
     QStringList header = {u"Фамилия"_s, u"Занятий"_s, u"Последнее"_s, u"Время"_s};
-    const int rest = w.width() - (widths[0] + widths[1] + widths[2] + widths[3]);
+    if (idle) {
+        widths.append(int(16 * mm));
+        header.append(u"Без работы"_s);
+    }
+    int rest = w.width();
+    for (int width : widths)
+        rest -= width;
     for (int level : levels) {
         widths.append(rest / int(std::max<std::size_t>(1, levels.size())));
         header.append(levelTitle(level));
@@ -162,9 +180,11 @@ void classPage(PageWriter& w, const ClassTable& table) {
     };
     row(header, true);
     for (const Student& s : table.students) {
-        QStringList cells = {s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname,
-                             QString::number(s.sessions.size()), s.last().toString(u"dd.MM.yyyy"_s),
-                             durationText(s.seconds)};
+        QStringList cells = {
+            s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname, QString::number(s.sessions.size()),
+            s.sessions.empty() ? u"—"_s : s.last().toString(u"dd.MM.yyyy"_s), durationText(s.seconds)};
+        if (idle)
+            cells.append(QString::number(s.idleVisits));
         for (int level : levels)
             cells.append(levelCell(s.levels[std::size_t(level)], level));
         row(cells, false);
@@ -183,10 +203,7 @@ void classPage(PageWriter& w, const ClassTable& table) {
 void studentPage(PageWriter& w, const Student& s, const ClassTable& table) {
     w.newPage();
     w.line(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname, 16, true);
-    w.line(u"Занятий: %1, за клавиатурой %2, с %3 по %4."_s.arg(s.sessions.size())
-               .arg(durationText(s.seconds), s.first().toString(u"dd.MM.yyyy"_s),
-                    s.last().toString(u"dd.MM.yyyy"_s)),
-           10);
+    w.line(studentSummaryText(s) + u'.', 10);
     QStringList best;
     for (int i = 0; i < kLevels; ++i) {
         const LevelSummary& l = s.levels[std::size_t(i)];
@@ -194,7 +211,8 @@ void studentPage(PageWriter& w, const Student& s, const ClassTable& table) {
             best.append(levelInfo()[std::size_t(i)].tag + u": "_s + levelCell(l, i));
     }
     if (!best.isEmpty())
-        w.line(u"Лучшая / последняя скорость · ошибок на 100 знаков: "_s + best.join(u"; "_s), 8);
+        w.line(u"Лучшая / последняя скорость · неверных нажатий, % от всех нажатий: "_s + best.join(u"; "_s),
+               8);
 
     const double mm = w.mm();
     std::vector<int> levels;
@@ -215,17 +233,89 @@ void studentPage(PageWriter& w, const Student& s, const ClassTable& table) {
     }
 }
 
+// Two keyboards side by side, `whose` under each title; then the scale.
+void keyboards(PageWriter& w, const StudentKeys& keys, const QString& whose) {
+    const double mm = w.mm();
+    const int width = (w.width() - int(6 * mm)) / 2;
+    KeyboardView probe(u"ru"_s, QString());
+    const int height = probe.heightForWidth(width);
+    w.ensureRoom(height + int(12 * mm));
+    const QString layouts[2] = {u"ru"_s, u"en"_s};
+    const QString titles[2] = {u"Русская раскладка, "_s, u"Английская раскладка, "_s};
+    int y = 0;
+    for (int i = 0; i < 2; ++i) {
+        const int x = i == 0 ? 0 : width + int(6 * mm);
+        const int top = w.y;
+        w.text(titles[i] + whose, 8, true, x, width);
+        y = top + w.lineHeight(8);
+        // Laid out at a screen size and drawn scaled onto the page.
+        KeyboardView view(layouts[i], titles[i] + whose);
+        view.setTotals(keys.layout(layouts[i]));
+        view.resize(700, view.heightForWidth(700));
+        w.painter().save();
+        w.painter().translate(x, y);
+        w.painter().scale(double(width) / 700, double(width) / 700);
+        view.render(&w.painter(), QPoint(), QRegion(), QWidget::DrawChildren);
+        w.painter().restore();
+    }
+    w.y = y + height + int(2 * mm);
+    w.line(u"Цвет клавиши: доля ошибок, от зелёного (нет ошибок) до красного (30 % и больше); серый: мало "
+           u"данных "
+           u"(меньше %1 раз)."_s.arg(kFewestSeen),
+           7);
+}
+
+void classKeys(PageWriter& w, const KeyTable& keys) {
+    w.newPage();
+    w.line(u"Клавиши класса"_s, 16, true);
+    keyboards(w, keys.wholeClass, u"весь класс"_s);
+    w.line(u"10 самых трудных клавиш класса"_s, 11, true);
+    int n = 0;
+    for (const HardKey& h : keys.hardest) {
+        const QString who = h.who.isEmpty() ? QString() : u" — у кого: "_s + h.who.join(u", "_s);
+        w.line(u"%1. %2 (%3): ошибок %4 %, нажатий %5%6"_s.arg(++n)
+                   .arg(keyDisplayName(h.key), h.layout == u"en"_s ? u"англ."_s : u"рус."_s)
+                   .arg(qRound(h.totals.rate().value_or(0) * 100))
+                   .arg(h.totals.seen)
+                   .arg(who),
+               9);
+    }
+    if (keys.hardest.empty())
+        w.line(u"Ни одна клавиша не нажата достаточно раз, чтобы судить."_s, 9);
+}
+
+void studentKeys(PageWriter& w, const Student& s, const KeyTable& keys) {
+    const auto it = keys.students.find(s.key);
+    if (it == keys.students.end())
+        return;
+    w.y += int(3 * w.mm());
+    const QString weak = keys.weakestText(s.key);
+    w.line(u"Клавиши"_s + (weak.isEmpty() ? QString() : u": слабые — "_s + weak), 10, true);
+    keyboards(w, *it, s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname);
+}
+
 } // namespace
 
-void paintReport(QPagedPaintDevice& device, const ClassTable& table) {
+void paintReport(QPagedPaintDevice& device, const ClassTable& table, const KeyTable* keys) {
     QPainter painter(&device);
     PageWriter w(device, painter);
+    const bool withKeys = keys && !keys->empty();
     classPage(w, table);
-    for (const Student& s : table.students)
+    if (withKeys)
+        classKeys(w, *keys);
+    for (const Student& s : table.students) {
         studentPage(w, s, table);
+        if (withKeys)
+            studentKeys(w, s, *keys);
+    }
 }
 
 bool writePdfReport(const QString& path, const ClassTable& table, QString* error) {
+    return writePdfReportWithKeys(path, table, nullptr, error);
+}
+
+bool writePdfReportWithKeys(const QString& path, const ClassTable& table, const KeyTable* keys,
+                            QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -239,7 +329,7 @@ bool writePdfReport(const QString& path, const ClassTable& table, QString* error
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        paintReport(pdf, table);
+        paintReport(pdf, table, keys);
     }
     if (!file.commit()) {
         if (error)

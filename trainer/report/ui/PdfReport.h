@@ -5,6 +5,7 @@
 // printer.
 
 #include "report/core/ClassTable.h"
+#include "report/core/KeyTable.h"
 
 #include <QString>
 
@@ -12,9 +13,13 @@ class QPagedPaintDevice;
 
 namespace fingrel::report {
 
-// Draws every page on a device already set to A4.
-void paintReport(QPagedPaintDevice& device, const ClassTable& table);
+// Draws every page on a device already set to A4. With key records, the class
+// page gets the class's keyboards and hardest keys, each student's page the
+// student's two keyboards.
+void paintReport(QPagedPaintDevice& device, const ClassTable& table, const KeyTable* keys = nullptr);
 
 bool writePdfReport(const QString& path, const ClassTable& table, QString* error);
+bool writePdfReportWithKeys(const QString& path, const ClassTable& table, const KeyTable* keys,
+                            QString* error);
 
 } // namespace fingrel::report

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
@@ -54,10 +56,18 @@ QScrollArea* chartColumn(QWidget* parent, const QString& areaName, const QString
 
 } // namespace
 
-ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate::currentDate()) {
+ReportWindow::ReportWindow(const QString& settingsFile, QWidget* parent)
+    : QMainWindow(parent), today_(QDate::currentDate()) {
     setWindowTitle(u"Журнал класса"_s);
     setAccessibleName(u"Журнал класса"_s);
-    resize(1000, 700);
+    settings_ = settingsFile.isEmpty()
+                    ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, u"fingrel"_s,
+                                                  u"fingrel-report"_s)
+                    : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    logsFolder_ = settings_->value(u"folders/logs"_s).toString();
+    saveFolder_ = settings_->value(u"folders/save"_s).toString();
+    if (!restoreGeometry(settings_->value(u"window/geometry"_s).toByteArray()))
+        resize(1000, 700);
 
     model_ = new ClassTableModel(this);
     sorted_ = new QSortFilterProxyModel(this);
@@ -92,6 +102,8 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
     tabs_->addTab(classView_, u"Класс"_s);
     tabs_->addTab(buildStudentPage(), u"Ученик"_s);
     tabs_->addTab(buildOverviewPage(), u"Обзор класса"_s);
+    tabs_->addTab(buildKeysPage(), u"Клавиши"_s);
+    tabs_->addTab(buildClassKeysPage(), u"Клавиши класса"_s);
     layout->addWidget(tabs_, 1);
     setCentralWidget(central);
 
@@ -100,6 +112,10 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
     status_->setAccessibleDescription(u"Что прочитано"_s);
     status_->setWordWrap(true);
     statusBar()->addWidget(status_, 1);
+    updated_ = new QLabel(this);
+    updated_->setObjectName(u"updated"_s);
+    updated_->setAccessibleDescription(u"Когда журнал изменился в последний раз"_s);
+    statusBar()->addPermanentWidget(updated_);
     buildActions();
     // The tables' corner buttons select the whole table; the menu bar's overflow
     // button shows the menus that do not fit.
@@ -113,6 +129,12 @@ ReportWindow::ReportWindow(QWidget* parent) : QMainWindow(parent), today_(QDate:
 }
 
 ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    settings_->setValue(u"window/geometry"_s, saveGeometry());
+    settings_->sync();
+    QMainWindow::closeEvent(event);
+}
 
 void ReportWindow::buildActions() {
     QMenu* file = menuBar()->addMenu(u"&Файл"_s);
@@ -245,6 +267,8 @@ QWidget* ReportWindow::buildStudentPage() {
     split->addWidget(sessions_);
     split->setSizes({460, 140});
     sessions_->setWordWrap(false);
+    sessions_->setTextElideMode(Qt::ElideMiddle);
+    sessions_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(split, 1);
     connect(studentBox_, &QComboBox::currentIndexChanged, this, &ReportWindow::fillStudent);
     return page;
@@ -272,12 +296,20 @@ QWidget* ReportWindow::buildOverviewPage() {
 
 void ReportWindow::openPaths(const QStringList& paths) {
     paths_ = paths;
+    if (!paths.isEmpty()) {
+        const QFileInfo first(paths.first());
+        logsFolder_ = first.isDir() ? first.absoluteFilePath() : first.absolutePath();
+        settings_->setValue(u"folders/logs"_s, logsFolder_);
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     loaded_ = loadLogs(paths);
+    loadKeys(paths);
+    startFollowing();
     QApplication::restoreOverrideCursor();
     status_->setText(loaded_.summary());
     status_->setToolTip(paths.join(u'\n'));
     rebuild();
+    showUpdated();
 }
 
 void ReportWindow::setRangeChoice(RangeChoice choice) {
@@ -328,17 +360,23 @@ void ReportWindow::rebuild() {
     const QString chosen = studentBox_ ? studentBox_->currentText() : QString();
     model_->setTable(nullptr);
     table_ = buildClassTable(loaded_.records, range, levelBox_->currentData().toInt());
-    model_->setTable(&table_);
+    keys_ = buildKeyTable(keyRecords_.records, range, levelBox_->currentData().toInt());
+    model_->setTable(&table_, &keys_);
     classView_->resizeColumnsToContents();
 
-    const QSignalBlocker block(studentBox_);
-    studentBox_->clear();
-    for (const Student& s : table_.students)
-        studentBox_->addItem(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname, s.key);
-    const int again = studentBox_->findText(chosen);
-    studentBox_->setCurrentIndex(again >= 0 ? again : (studentBox_->count() > 0 ? 0 : -1));
+    const QString chosenKeys = keysStudent_->currentText();
+    for (QComboBox* box : {studentBox_, keysStudent_}) {
+        const QSignalBlocker block(box);
+        box->clear();
+        for (const Student& s : table_.students)
+            box->addItem(s.surname.isEmpty() ? u"(без фамилии)"_s : s.surname, s.key);
+        const int again = box->findText(box == studentBox_ ? chosen : chosenKeys);
+        box->setCurrentIndex(again >= 0 ? again : (box->count() > 0 ? 0 : -1));
+    }
     fillStudent();
     fillOverview();
+    fillKeys();
+    fillClassKeys();
 }
 
 namespace {
@@ -370,9 +408,7 @@ void ReportWindow::fillStudent() {
         return;
     }
     const Student& s = table_.students[std::size_t(index)];
-    studentSummary_->setText(u"Занятий: %1, за клавиатурой %2, с %3 по %4"_s.arg(s.sessions.size())
-                                 .arg(durationText(s.seconds), s.first().toString(u"dd.MM.yyyy"_s),
-                                      s.last().toString(u"dd.MM.yyyy"_s)));
+    studentSummary_->setText(studentSummaryText(s));
     QWidget* parent = studentCharts_->parentWidget();
     for (int i = 0; i < kLevels; ++i) {
         if (!s.levels[std::size_t(i)].worked())
@@ -389,10 +425,10 @@ void ReportWindow::fillStudent() {
         const SessionRecord& r = *s.sessions[s.sessions.size() - 1 - row];
         sessions_->setItem(int(row), 0, new QTableWidgetItem(r.when.toString(u"dd.MM.yyyy HH:mm:ss"_s)));
         sessions_->setItem(int(row), 1, new QTableWidgetItem(sessionLevelsText(r)));
-        // The computer's folder and the file; the whole path on hovering.
-        const QFileInfo source(r.source);
-        auto* file = new QTableWidgetItem(source.dir().dirName() + u'/' + source.fileName());
-        file->setToolTip(r.source);
+        // The whole path, shortened in the middle where it does not fit (the
+        // computer's folder and the file name stay); all of it on hovering.
+        auto* file = new QTableWidgetItem(QDir::toNativeSeparators(r.source));
+        file->setToolTip(QDir::toNativeSeparators(r.source));
         sessions_->setItem(int(row), 2, file);
     }
     sessions_->resizeColumnToContents(0);
@@ -427,14 +463,13 @@ bool ReportWindow::showStudent(const QString& surname) {
 }
 
 void ReportWindow::chooseFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(this, u"Папка с журналами"_s,
-                                                             paths_.isEmpty() ? QString() : paths_.first());
+    const QString folder = QFileDialog::getExistingDirectory(this, u"Папка с журналами"_s, logsFolder_);
     if (!folder.isEmpty())
         openPaths({folder});
 }
 
 void ReportWindow::chooseFiles() {
-    const QStringList files = QFileDialog::getOpenFileNames(this, u"Журналы тренажёра"_s, QString(),
+    const QStringList files = QFileDialog::getOpenFileNames(this, u"Журналы тренажёра"_s, logsFolder_,
                                                             u"Журналы (*.txt);;Все файлы (*)"_s);
     if (!files.isEmpty())
         openPaths(files);
@@ -459,16 +494,44 @@ bool refuseLog(const LoadResult& loaded, const QString& path, QString* error) {
 } // namespace
 
 bool ReportWindow::savePdf(const QString& path, QString* error) {
-    return !refuseLog(loaded_, path, error) && writePdfReport(path, table_, error);
+    if (refuseLog(loaded_, path, error) || !writePdfReportWithKeys(path, table_, &keys_, error))
+        return false;
+    saved(u"Отчёт PDF сохранён: "_s, path);
+    return true;
 }
 
 bool ReportWindow::saveCsv(const QString& path, QString* error) {
-    return !refuseLog(loaded_, path, error) && writeFileAtomically(path, classTableCsv(table_), error);
+    if (refuseLog(loaded_, path, error) || !writeFileAtomically(path, classTableCsv(table_), error))
+        return false;
+    if (keys_.empty()) {
+        saved(u"Таблица CSV сохранена: "_s, path);
+        return true;
+    }
+    // The keys go beside it, one row per student, keyboard and key.
+    const QString keysPath = keyCsvPath(path);
+    if (refuseLog(loaded_, keysPath, error) ||
+        !writeFileAtomically(keysPath, keyTableCsv(table_, keys_), error))
+        return false;
+    saved(u"Таблица CSV сохранена: "_s, path);
+    statusBar()->showMessage(statusBar()->currentMessage() + u", клавиши: "_s +
+                             QDir::toNativeSeparators(QFileInfo(keysPath).absoluteFilePath()));
+    return true;
+}
+
+void ReportWindow::saved(const QString& message, const QString& path) {
+    const QFileInfo file(path);
+    saveFolder_ = file.absolutePath();
+    settings_->setValue(u"folders/save"_s, saveFolder_);
+    statusBar()->showMessage(message + QDir::toNativeSeparators(file.absoluteFilePath()));
+}
+
+QString ReportWindow::savePath(const QString& name) const {
+    return saveFolder_.isEmpty() ? name : QDir(saveFolder_).filePath(name);
 }
 
 void ReportWindow::askSavePdf() {
     const QString path = QFileDialog::getSaveFileName(this, u"Сохранить отчёт в PDF"_s,
-                                                      u"Журнал класса.pdf"_s, u"PDF (*.pdf)"_s);
+                                                      savePath(u"Журнал класса.pdf"_s), u"PDF (*.pdf)"_s);
     if (path.isEmpty())
         return;
     QString error;
@@ -481,7 +544,7 @@ void ReportWindow::askSavePdf() {
 
 void ReportWindow::askSaveCsv() {
     const QString path = QFileDialog::getSaveFileName(this, u"Сохранить таблицу для LibreOffice Calc"_s,
-                                                      u"Журнал класса.csv"_s, u"CSV (*.csv)"_s);
+                                                      savePath(u"Журнал класса.csv"_s), u"CSV (*.csv)"_s);
     if (path.isEmpty())
         return;
     QString error;
@@ -499,7 +562,7 @@ void ReportWindow::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    paintReport(printer, table_);
+    paintReport(printer, table_, &keys_);
     QApplication::restoreOverrideCursor();
 }
 

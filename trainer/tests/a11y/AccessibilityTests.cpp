@@ -81,6 +81,7 @@ struct Windows {
     FakePorts fakes;
     TrainerState state;
     RecordingNavigator nav;
+    Leaving leaving{fakes.clock, {dir.filePath(u"Трен.txt"_s)}};
 
     std::unique_ptr<QWidget> make(const QString& which) {
         if (which == u"Титул")
@@ -88,8 +89,7 @@ struct Windows {
         if (which == u"Справка")
             return std::make_unique<HelpScreen>(state, fakes.ports(), nav);
         if (which == u"Рез")
-            return std::make_unique<ResultsScreen>(state, fakes.ports(), nav,
-                                                   QStringList{dir.filePath(u"Трен.txt"_s)});
+            return std::make_unique<ResultsScreen>(state, fakes.ports(), nav, leaving);
         if (which == u"Журнал класса")
             return std::make_unique<report::ReportWindow>();
         if (auto level = levelByScreenName(which))
@@ -387,8 +387,7 @@ TEST(DrillScreenNames, CountersSayWhatTheyCount) {
 TEST(ScreenReaderNames, ResultsAreReadTopToBottom) {
     Windows w;
     w.state.surname = u"Петрова"_s;
-    auto screen = std::make_unique<ResultsScreen>(w.state, w.fakes.ports(), w.nav,
-                                                  QStringList{w.dir.filePath(u"Трен.txt"_s)});
+    auto screen = std::make_unique<ResultsScreen>(w.state, w.fakes.ports(), w.nav, w.leaving);
     screen->showScreen();
     screen->setLevelLine(LevelId::Ru1, u"Русский, уровень 1: 40 знаков"_s);
     screen->setLevelLine(LevelId::Ru3, u"Русский, уровень 3: 12 слов"_s);

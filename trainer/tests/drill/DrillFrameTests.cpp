@@ -459,7 +459,7 @@ TEST_F(DrillFrameTest, AGuardWhoseTimerNeverTicksStillEnds) {
     EXPECT_EQ(stats(LevelId::En1).errors, 1);
 }
 
-TEST_F(DrillFrameTest, ContextMenuKeyReleasedInTheAnswerBoxRunsTheGuardOnTextScreensOnly) {
+TEST_F(DrillFrameTest, ContextMenuKeyInTheAnswerBoxRunsTheGuardOnTextScreensOnly) {
     DrillFrame& words = make(LevelId::Ru3);
     pumpTicksTheGuard();
     pressKey(words.text1(), Qt::Key_Menu);

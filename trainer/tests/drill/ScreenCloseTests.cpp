@@ -70,7 +70,8 @@ TEST_F(ScreenCloseTest, EveryScreenAnswersACloseRequest) {
     };
     TitleScreen title(state, fakes.ports(), nav);
     HelpScreen help(state, fakes.ports(), nav);
-    ResultsScreen results(state, fakes.ports(), nav, {dir.filePath(u"Трен.txt"_s)});
+    Leaving leaving(fakes.clock, {dir.filePath(u"Трен.txt"_s)});
+    ResultsScreen results(state, fakes.ports(), nav, leaving);
     auto screen = [](ScreenWindow& w) {
         return [&w]() -> QWidget* {
             w.showScreen();

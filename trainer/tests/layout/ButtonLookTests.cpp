@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(ButtonLook, DrillAndResultsButtonsShowTheirBackColourFlat) {
-    ResultsScreen results(state, fakes.ports(), nav, {dir.filePath(u"Трен.txt"_s)});
+    Leaving leaving(fakes.clock, {dir.filePath(u"Трен.txt"_s)});
+    ResultsScreen results(state, fakes.ports(), nav, leaving);
     results.activate();
     struct Case {
         std::function<QWidget*()> screen;

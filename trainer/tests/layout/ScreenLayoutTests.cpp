@@ -177,7 +177,8 @@ TEST_P(ScreenLayout, DrillScreensAreWhole) {
 TEST_P(ScreenLayout, ResultsScreenIsWhole) {
     QTemporaryDir dir;
     state.surname = u"Константинопольская-Преображенская"_s;
-    ResultsScreen results(state, fakes.ports(), nav, {dir.filePath(u"Трен.txt"_s)});
+    Leaving leaving(fakes.clock, {dir.filePath(u"Трен.txt"_s)});
+    ResultsScreen results(state, fakes.ports(), nav, leaving);
     results.activate();
     // The longest lines a long lesson writes, the longer verdict and both
     // pictures (En3 can show both).

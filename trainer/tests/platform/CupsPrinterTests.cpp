@@ -86,7 +86,8 @@ protected:
         Ports ports = fakes.ports();
         Ports real{ports.sound, ports.layout, ports.pointer, ports.pump,   ports.screen,
                    printer,     ports.clock,  ports.random,  ports.program};
-        ResultsScreen screen(state, real, nav, {documents.filePath(u"data/Трен.txt"_s)});
+        Leaving leaving(ports.clock, {documents.filePath(u"data/Трен.txt"_s)});
+        ResultsScreen screen(state, real, nav, leaving);
         screen.activate();
         screen.Выход_Click();
         screen.Да_Click();

@@ -24,9 +24,7 @@ namespace {
 
 class ResultsScreenTest : public ::testing::Test {
 protected:
-    ResultsScreenTest() : screen(state, fakes.ports(), nav, {dir.filePath(u"data/fingrel/Трен.txt"_s)}) {
-        state.surname = u"Петрова"_s;
-    }
+    ResultsScreenTest() : screen(state, fakes.ports(), nav, leaving) { state.surname = u"Петрова"_s; }
 
     template <typename T> T* child(const QString& name) const {
         T* found = screen.findChild<T*>(name);
@@ -37,7 +35,7 @@ protected:
     QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
 
     QByteArray logBytes() const {
-        QFile file(screen.logPaths().first());
+        QFile file(leaving.logPaths().first());
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return file.readAll();
@@ -47,6 +45,7 @@ protected:
     FakePorts fakes;
     TrainerState state;
     RecordingNavigator nav;
+    Leaving leaving{fakes.clock, {dir.filePath(u"data/fingrel/Трен.txt"_s)}};
     ResultsScreen screen;
 };
 
@@ -139,15 +138,15 @@ TEST_F(ResultsScreenTest, ExitAppendsTheRecordThenAsksAboutPrinting) {
 // The end of the desktop session writes the record as Выход does, once, and
 // only when there is work in it.
 TEST_F(ResultsScreenTest, TheSessionEndWritesTheRecordOfTheWorkOnce) {
-    screen.recordAtSessionEnd();
+    leaving.sessionEnds(state);
     EXPECT_TRUE(logBytes().isEmpty()); // nothing done: no record
 
     state.level(LevelId::Ru2).count = 45;
-    screen.recordAtSessionEnd();
+    leaving.sessionEnds(state);
     const QByteArray record = logRecord(state, fakes.clock.now(), QLocale::system());
     EXPECT_EQ(logBytes(), record);
-    EXPECT_EQ(screen.writtenLog(), screen.logPaths().first());
-    screen.recordAtSessionEnd(); // the save request, then the signal
+    EXPECT_EQ(leaving.writtenLog(), leaving.logPaths().first());
+    leaving.sessionEnds(state); // the save request, then the signal
     EXPECT_EQ(logBytes(), record);
     EXPECT_TRUE(fakes.sound.cues.isEmpty()); // nobody to hear it
     EXPECT_FALSE(button(u"Выход"_s)->isHidden());
@@ -158,7 +157,7 @@ TEST_F(ResultsScreenTest, NoSecondRecordAtTheSessionEndAfterExit) {
     screen.Выход_Click();
     const QByteArray afterExit = logBytes();
     ASSERT_FALSE(afterExit.isEmpty());
-    screen.recordAtSessionEnd();
+    leaving.sessionEnds(state);
     EXPECT_EQ(logBytes(), afterExit);
 }
 
@@ -166,7 +165,8 @@ TEST_F(ResultsScreenTest, AnUnwritableLogDoesNotStopTheWayOut) {
     QFile blocker(dir.filePath(u"blocked"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ResultsScreen blocked(state, fakes.ports(), nav, {dir.filePath(u"blocked/Трен.txt"_s)});
+    Leaving blockedLog(fakes.clock, {dir.filePath(u"blocked/Трен.txt"_s)});
+    ResultsScreen blocked(state, fakes.ports(), nav, blockedLog);
     blocked.Выход_Click();
     EXPECT_FALSE(blocked.findChild<QLabel*>(u"Хотите"_s)->isHidden());
     blocked.Нет_Click();
@@ -195,7 +195,7 @@ TEST_F(ResultsScreenTest, YesThenOkPrintsOnA5AndEnds) {
     EXPECT_EQ(fakes.sound.cues.size(), 2); // no cue for ОК
 }
 
-TEST_F(ResultsScreenTest, APageThatDidNotReachAPrinterIsNamedForThreeTicksBeforeTheEnd) {
+TEST_F(ResultsScreenTest, APageNoPrinterTookIsNamedForThreeTicksBeforeTheEnd) {
     struct Case {
         const char* name;
         PrintOutcome outcome;
@@ -211,7 +211,8 @@ TEST_F(ResultsScreenTest, APageThatDidNotReachAPrinterIsNamedForThreeTicksBefore
         SCOPED_TRACE(c.name);
         FakePorts ports;
         ports.printer.outcome = c.outcome;
-        ResultsScreen leaving(state, ports.ports(), nav, {dir.filePath(u"data/fingrel/Трен.txt"_s)});
+        Leaving log(ports.clock, {dir.filePath(u"data/fingrel/Трен.txt"_s)});
+        ResultsScreen leaving(state, ports.ports(), nav, log);
         leaving.activate();
         leaving.Выход_Click();
         const QLabel* notice = leaving.findChild<QLabel*>(u"Сообщение"_s);
@@ -280,7 +281,7 @@ TEST_F(ResultsScreenTest, ALineWrittenAfterTheScreenCameUpStaysCentredOnTheScree
     }
 }
 
-TEST_F(ResultsScreenTest, HeaderRefusalAndVerdictAreCentredByTheTextTheyHoldOnTheFirstVisit) {
+TEST_F(ResultsScreenTest, HeaderRefusalAndVerdictCentreOnTheirTextAtFirstVisit) {
     auto centre = [](const QLabel* l) { return l->x() + l->width() / 2.0; };
     screen.activate(); // the first visit: the header was empty when the lefts were set
     const QLabel* header = label(u"Label1"_s);

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(CharacterScreens, CharacterKeyStorm,
 INSTANTIATE_TEST_SUITE_P(AnswerBoxScreens, AnswerBoxKeyStorm,
                          ::testing::Values(LevelId::Ru3, LevelId::Ru4, LevelId::En3), levelName);
 
-TEST_P(AnswerBoxKeyStorm, PastedTextWithNoWindows1251CodeIsRefusedWhole) {
+TEST_P(AnswerBoxKeyStorm, PasteWithNo1251CodeIsRefusedWhole) {
     QLineEdit* box = frame->text1();
     box->clear();
     box->insert(u"окно😀"_s); // as a paste does

@@ -101,10 +101,11 @@ TEST(ResultsLogFaults, ADiskFilledHalfwayKeepsNoHalfRecord) {
 class ExitWithABrokenLog : public ::testing::Test {
 protected:
     void leave(QStringList paths) {
-        ResultsScreen screen(state, fakes.ports(), nav, std::move(paths));
+        Leaving leaving(fakes.clock, std::move(paths));
+        ResultsScreen screen(state, fakes.ports(), nav, leaving);
         screen.activate();
         screen.findChild<QPushButton*>(u"Выход"_s)->click();
-        written = screen.writtenLog();
+        written = leaving.writtenLog();
         questionShown = !screen.findChild<QLabel*>(u"Хотите"_s)->isHidden();
         exitHidden = screen.findChild<QPushButton*>(u"Выход"_s)->isHidden();
         const QLabel* notice = screen.findChild<QLabel*>(u"Сообщение"_s);
@@ -123,7 +124,7 @@ protected:
     QString noticeText;
 };
 
-TEST_F(ExitWithABrokenLog, NothingWritableStillLeadsToThePrintQuestionAndSaysTheRecordIsLost) {
+TEST_F(ExitWithABrokenLog, NothingWritableStillAsksToPrintAndSaysTheRecordIsLost) {
     state.surname = u"Иванов"_s;
     leave({unmakeableFolderPath(dir), u"/dev/full"_s});
     EXPECT_TRUE(written.isEmpty());
@@ -131,11 +132,11 @@ TEST_F(ExitWithABrokenLog, NothingWritableStillLeadsToThePrintQuestionAndSaysThe
     EXPECT_TRUE(exitHidden);
     EXPECT_EQ(fakes.sound.cues, QStringList{u"click2"_s});
     EXPECT_TRUE(noticeShown);
-    EXPECT_EQ(noticeText, ResultsScreen::logElsewhereNotice(QString()));
+    EXPECT_EQ(noticeText, logElsewhereNotice(QString()));
     EXPECT_TRUE(noticeText.contains(u"не удалось"_s)) << noticeText.toStdString();
 }
 
-TEST_F(ExitWithABrokenLog, TheRecordGoesToTheFallbackWhenTheLogFolderIsBlockedAndTheScreenNamesIt) {
+TEST_F(ExitWithABrokenLog, BlockedLogFolderSendsTheRecordToTheNamedFallback) {
     state.surname = u"Иванов"_s;
     state.level(LevelId::Ru2).count = 45;
     const QString fallback = dir.filePath(u"fallback/Трен.txt"_s);

@@ -113,7 +113,7 @@ struct RefusalCase {
 
 class LevelRefusal : public TitleScreenTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(LevelRefusal, CuePaintsThePromptRedAndFocusesTheBox) {
+TEST_P(LevelRefusal, CuePaintsPromptRedAndFocusesTheBox) {
     const RefusalCase& c = GetParam();
     surnameBox()->setText(c.surname);
     minutesBox()->setText(c.minutes);

@@ -5,7 +5,7 @@
 // followed by the surname, and one line per level worked. Lines that cannot be
 // read are skipped and counted by reason; nothing is guessed.
 
-#include "report/core/LogRecord.h"
+#include "log/LogRecord.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace fingrel::report {
+namespace fingrel::resultslog {
 
 enum class SkipReason {
     UnknownLine,   // neither a date-time line nor a level line
@@ -33,11 +33,4 @@ struct ReadResult {
 // Reads one log; source is stored in every record.
 ReadResult readLogBytes(const QByteArray& bytes, const QString& source = {});
 
-// The date-time item at the start of a record's first line, in the formats the
-// trainer writes under the usual locales: "05.03.2009 14:07:31" (Russian),
-// "2009-03-05 14:07:31", "3/5/09 2:07:31 PM" (US). Returns the length taken, 0
-// when the line does not start with a date-time, -1 when it does but the date
-// or time does not exist.
-int readDateTimeItem(const QString& line, QDateTime* when);
-
-} // namespace fingrel::report
+} // namespace fingrel::resultslog

@@ -1,11 +1,12 @@
-#include "report/core/LogReader.h"
+#include "log/LogReader.h"
 
-#include <QRegularExpression>
+#include "log/LogDates.h"
+
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
-namespace fingrel::report {
+namespace fingrel::resultslog {
 
 QString skipReasonText(SkipReason reason) {
     switch (reason) {
@@ -28,56 +29,6 @@ int ReadResult::skippedLines() const {
     for (int n : skipped)
         total += n;
     return total;
-}
-
-namespace {
-
-int fullYear(int year, int digits) {
-    return digits == 2 ? 2000 + year : year;
-}
-
-} // namespace
-
-int readDateTimeItem(const QString& line, QDateTime* when) {
-    // Day.month.year, year-month-day, or month/day/year with AM or PM.
-    static const QRegularExpression dotted(
-        u"^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4}|\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})"_s);
-    static const QRegularExpression iso(u"^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})"_s);
-    static const QRegularExpression us(
-        u"^(\\d{1,2})/(\\d{1,2})/(\\d{4}|\\d{2}) (\\d{1,2}):(\\d{2}):(\\d{2})[ \\x{00A0}\\x{202F}]?([AP]M)"_s);
-    // Anything else that starts like a date and a time is a date gone wrong.
-    static const QRegularExpression dateLike(
-        u"^\\d{1,4}[./-]\\d{1,2}[./-]\\d{1,4} \\d{1,2}:\\d{1,2}:\\d{1,2}"_s);
-
-    // Every format starts with a digit, which no level line does.
-    if (line.isEmpty() || !line.front().isDigit())
-        return 0;
-    struct Format {
-        const QRegularExpression& pattern;
-        int day, month, year; // the groups of the date's parts; the time's are 4 to 6
-        bool twelveHour;      // AM or PM in group 7
-    };
-    static const Format formats[] = {{dotted, 1, 2, 3, false}, {iso, 3, 2, 1, false}, {us, 2, 1, 3, true}};
-    for (const Format& f : formats) {
-        const auto m = f.pattern.match(line);
-        if (!m.hasMatch())
-            continue;
-        int h = m.captured(4).toInt();
-        if (f.twelveHour) {
-            if (h < 1 || h > 12)
-                return -1;
-            h = h % 12 + (m.captured(7) == u"PM"_s ? 12 : 0);
-        }
-        const QDate date(fullYear(m.captured(f.year).toInt(), int(m.capturedLength(f.year))),
-                         m.captured(f.month).toInt(), m.captured(f.day).toInt());
-        const QTime time(h, m.captured(5).toInt(), m.captured(6).toInt());
-        if (!date.isValid() || !time.isValid())
-            return -1;
-        if (when)
-            *when = QDateTime(date, time, Qt::UTC);
-        return int(m.capturedLength(0));
-    }
-    return dateLike.match(line).hasMatch() ? -1 : 0;
 }
 
 namespace {
@@ -220,4 +171,4 @@ ReadResult readLogBytes(const QByteArray& bytes, const QString& source) {
     return result;
 }
 
-} // namespace fingrel::report
+} // namespace fingrel::resultslog

@@ -1,12 +1,12 @@
-#include "report/core/LogReader.h"
-
-#include "core/ResultsRecord.h"
+#include "log/LogDates.h"
+#include "log/LogReader.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
-using namespace fingrel::report;
+using namespace fingrel::resultslog;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -43,6 +43,11 @@ struct RecordCase {
     int levelsInLast;
     QMap<SkipReason, int> skipped;
 };
+
+// The case's name: the test list shows it instead of the case's bytes.
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LogReaderTable : public ::testing::TestWithParam<RecordCase> {};
 
@@ -87,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Петрова"_s,
                    2,
                    {}},
-        RecordCase{"LastLineWithoutItsLineEndIsWhole", kHead + kRu2, 1, u"Петрова"_s, 1, {}},
+        RecordCase{"LastLineNoLineEnd", kHead + kRu2, 1, u"Петрова"_s, 1, {}},
         RecordCase{
             "CutInsideALevelLine", kHead + kRu2.left(20), 1, u"Петрова"_s, 0, {{SkipReason::CutRecord, 1}}},
         RecordCase{
@@ -100,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {{SkipReason::UnknownLine, 2}}},
         RecordCase{
-            "ALevelLineWithNoHeader", u"\r\n"_s + kRu2 + u"\r\n"_s, 0, {}, 0, {{SkipReason::OrphanLine, 1}}},
+            "LevelLineNoHeader", u"\r\n"_s + kRu2 + u"\r\n"_s, 0, {}, 0, {{SkipReason::OrphanLine, 1}}},
         RecordCase{"ADateThatIsNotADate",
                    u"\r\n31.02.2009 14:07:31Петрова\r\n"_s + kRu2 + u"\r\n"_s + kHead,
                    1,
@@ -119,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Петрова"_s,
                    1,
                    {{SkipReason::RepeatedLevel, 1}}},
-        RecordCase{"AWordLevelWithAnErrorCount",
+        RecordCase{"WordLevelWithErrors",
                    kHead + u" Ру3: сл 20 ош 1 вр 120 сек, скор 10 сл / мин;\r\n"_s,
                    1,
                    u"Петрова"_s,
@@ -131,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Петрова"_s,
                    0,
                    {{SkipReason::UnknownLine, 1}}},
-        RecordCase{"ANumberBeyondSixteenBits",
+        RecordCase{"NumberOver16Bits",
                    kHead + u" Ру2: зн 45 ош 3 вр 90000 сек, скор 30 зн / мин;\r\n"_s,
                    1,
                    u"Петрова"_s,
@@ -143,11 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Петрова"_s,
                    0,
                    {{SkipReason::UnknownLine, 1}}},
-        RecordCase{
-            "SpacesAroundTheSurname", u"\r\n05.03.2009 14:07:31  Ёлкина \r\n"_s, 1, u"Ёлкина"_s, 0, {}},
+        RecordCase{"SpacedSurname", u"\r\n05.03.2009 14:07:31  Ёлкина \r\n"_s, 1, u"Ёлкина"_s, 0, {}},
         RecordCase{"UsLocale", u"\r\n3/5/09 2:07:31 PM Smith\r\n"_s + kEn1 + u"\r\n"_s, 1, u"Smith"_s, 1, {}},
-        RecordCase{"Empty", QString(), 0, {}, 0, {}}),
-    [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+        RecordCase{"Empty", QString(), 0, {}, 0, {}}));
 
 TEST(LogReader, TakesTheNumbersOfEachLevel) {
     const ReadResult read =
@@ -173,80 +176,6 @@ TEST(LogReader, UsTimesAreTurnedIntoTheTwentyFourHourClock) {
     EXPECT_EQ(readDateTimeItem(u"1/2/24 13:05:00 PM"_s, &when), -1);
     EXPECT_EQ(readDateTimeItem(u"2024-01-02 10:00:00Кот"_s, &when), 19);
     EXPECT_EQ(readDateTimeItem(u"Кот"_s, &when), 0);
-}
-
-// The trainer's own writer and this reader are tied together here: whatever
-// the record looks like, the reader must take it back whole.
-TEST(LogReader, ReadsBackExactlyWhatTheTrainerWrites) {
-    fingrel::TrainerState state;
-    state.surname = u"Щукина-Лёвина"_s;
-    const std::array<fingrel::LevelId, kLevels> ids = {
-        fingrel::LevelId::Ru1, fingrel::LevelId::Ru2, fingrel::LevelId::Ru3, fingrel::LevelId::Ru4,
-        fingrel::LevelId::En1, fingrel::LevelId::En2, fingrel::LevelId::En3};
-    Levels expected;
-    for (int i = 0; i < kLevels; ++i) {
-        fingrel::LevelStats& s = state.level(ids[std::size_t(i)]);
-        s.count = fingrel::Int16(10 + i);
-        s.errors = fingrel::Int16(levelInfo()[std::size_t(i)].withErrors ? i : 0);
-        s.seconds = fingrel::Int16(i == 6 ? 32767 : 60 * i);
-        s.speed = fingrel::Int16(5 * i);
-        expected[std::size_t(i)] = {s.count, s.errors, s.seconds, s.speed};
-    }
-    const QDateTime when(QDate(2024, 11, 7), QTime(8, 3, 9));
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    const QByteArray bytes =
-        fingrel::logRecord(state, when, russian) + fingrel::logRecord(state, when.addSecs(1), russian);
-    // The record holds the wall-clock time; the reader keeps it as written.
-    const QDateTime written(when.date(), when.time(), Qt::UTC);
-
-    const ReadResult read = readLogBytes(bytes, u"Трен.txt"_s);
-    EXPECT_EQ(read.skippedLines(), 0);
-    ASSERT_EQ(read.records.size(), 2u);
-    EXPECT_EQ(read.records[0].when, written);
-    EXPECT_EQ(read.records[1].when, written.addSecs(1));
-    EXPECT_EQ(read.records[0].surname, state.surname);
-    EXPECT_EQ(read.records[0].source, u"Трен.txt"_s);
-    EXPECT_EQ(levelsOf(read.records[0]), expected);
-
-    // And one level alone, in each position.
-    for (int i = 0; i < kLevels; ++i) {
-        fingrel::TrainerState one;
-        one.surname = u"Ёжиков"_s;
-        one.level(ids[std::size_t(i)]) = state.level(ids[std::size_t(i)]);
-        const ReadResult single = readLogBytes(fingrel::logRecord(one, when, russian));
-        ASSERT_EQ(single.records.size(), 1u) << i;
-        EXPECT_EQ(single.skippedLines(), 0) << i;
-        EXPECT_EQ(levelsOf(single.records[0])[std::size_t(i)], expected[std::size_t(i)]) << i;
-    }
-}
-
-TEST(LogReader, ACutAtEveryByteOfATrainerRecordNeverInventsARecord) {
-    fingrel::TrainerState state;
-    state.surname = u"Петрова"_s;
-    state.level(fingrel::LevelId::Ru2).count = 45;
-    state.level(fingrel::LevelId::Ru2).errors = 3;
-    state.level(fingrel::LevelId::Ru2).seconds = 90;
-    state.level(fingrel::LevelId::Ru2).speed = 30;
-    state.level(fingrel::LevelId::En3).count = 9;
-    state.level(fingrel::LevelId::En3).seconds = 60;
-    state.level(fingrel::LevelId::En3).speed = 9;
-    const QByteArray whole =
-        fingrel::logRecord(state, QDateTime(QDate(2009, 3, 5), QTime(14, 7, 31)), QLocale(QLocale::Russian));
-    for (qsizetype cut = 0; cut <= whole.size(); ++cut) {
-        const ReadResult read = readLogBytes(whole.left(cut));
-        ASSERT_LE(read.records.size(), 1u);
-        if (read.records.empty())
-            continue;
-        // A record is only taken once its surname line ended, and never
-        // holds a level line that was not complete.
-        EXPECT_EQ(read.records[0].surname, u"Петрова"_s) << cut;
-        for (const auto& level : read.records[0].levels) {
-            if (level) {
-                EXPECT_TRUE(*level == (LevelResult{45, 3, 90, 30}) || *level == (LevelResult{9, 0, 60, 9}))
-                    << cut;
-            }
-        }
-    }
 }
 
 } // namespace
