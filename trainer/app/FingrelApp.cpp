@@ -10,6 +10,7 @@ namespace fingrel {
 
 FingrelApp::FingrelApp() {
     installFontSubstitutions();
+    leaving_.alsoWrite(keyRecord_);
 }
 
 FingrelApp::~FingrelApp() = default;

@@ -3,6 +3,7 @@
 #include "core/Cp1251.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace fingrel {
 
@@ -29,8 +30,10 @@ std::vector<AlignStep> alignAnswer(const QString& target, const QString& typed) 
         cost[0][j] = static_cast<std::uint32_t>(j);
     for (std::size_t i = 1; i <= n; ++i)
         for (std::size_t j = 1; j <= m; ++j) {
-            const std::uint32_t same = target[static_cast<qsizetype>(i - 1)] == typed[static_cast<qsizetype>(j - 1)];
-            cost[i][j] = std::min({cost[i - 1][j - 1] + (same ? 0u : 1u), cost[i - 1][j] + 1, cost[i][j - 1] + 1});
+            const std::uint32_t same =
+                target[static_cast<qsizetype>(i - 1)] == typed[static_cast<qsizetype>(j - 1)];
+            cost[i][j] =
+                std::min({cost[i - 1][j - 1] + (same ? 0u : 1u), cost[i - 1][j] + 1, cost[i][j - 1] + 1});
         }
     std::vector<AlignStep> steps;
     std::size_t i = n, j = m;
@@ -55,7 +58,7 @@ std::vector<AlignStep> alignAnswer(const QString& target, const QString& typed) 
 
 KeyRun& KeyStats::run(LevelId level) {
     if (!open_ || runs_.empty() || runs_.back().level != level) {
-        runs_.push_back({.level = level, .chars = {}, .extra = 0});
+        runs_.push_back({.level = level, .chars = {}, .extra = {}});
         open_ = true;
     }
     return runs_.back();
@@ -89,6 +92,8 @@ void KeyStats::characterJudged(LevelId level, std::uint8_t typed, bool right, st
     ++tally.timed;
     tally.totalMs += ms;
     tally.slowestMs = std::max(tally.slowestMs, ms);
+    if (tally.ms.size() < kMaxKeyTimes)
+        tally.ms.push_back(static_cast<std::int32_t>(std::min<std::int64_t>(ms, INT32_MAX)));
     target_.clear(); // judged; the next one comes with its own targetShown
 }
 
@@ -103,7 +108,7 @@ void KeyStats::answerDone(LevelId level) {
     KeyRun& current = run(level);
     for (const AlignStep& step : alignAnswer(target_, typed_)) {
         if (step.kind == AlignStep::Kind::Extra) {
-            ++current.extra;
+            ++current.extra[codeOf(step.typed)];
             continue;
         }
         CharTally& tally = current.chars[codeOf(step.target)];

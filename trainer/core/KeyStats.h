@@ -19,23 +19,27 @@
 
 namespace fingrel {
 
+// The times kept per character and run.
+inline constexpr std::size_t kMaxKeyTimes = 1000;
+
 struct CharTally {
     std::uint32_t shown = 0;         // times it was the target (on the text levels: a character of it)
     std::uint32_t firstTryRight = 0; // typed right before any wrong key for it
     std::uint32_t wrong = 0;         // wrong keys while it was the target; substitutions on the text levels
     std::uint32_t missed = 0;        // text levels: left out of the answer
     std::map<std::uint8_t, std::uint32_t> typedInstead; // Windows-1251 code -> times; 0: a dropped key
-    std::uint32_t timed = 0;         // right keys with a time (levels 1 and 2)
-    std::int64_t totalMs = 0;        // from the target's appearance to its right key, summed
+    std::uint32_t timed = 0;                            // right keys with a time (levels 1 and 2)
+    std::int64_t totalMs = 0; // from the target's appearance to its right key, summed
     std::int64_t slowestMs = 0;
+    std::vector<std::int32_t> ms; // each of those times, the first kMaxKeyTimes of them
 };
 
 // One run: from the first target after Пуск (or after the last stop) to time-up
 // or the result button.
 struct KeyRun {
     LevelId level = LevelId::Ru1;
-    std::map<std::uint8_t, CharTally> chars; // by the target character's Windows-1251 code
-    std::uint32_t extra = 0;                 // text levels: characters typed beyond the target
+    std::map<std::uint8_t, CharTally> chars;     // by the target character's Windows-1251 code
+    std::map<std::uint8_t, std::uint32_t> extra; // text levels: characters typed beyond the target
 };
 
 // One step of the alignment of an answer with its target.

@@ -83,6 +83,7 @@ TEST(KeyStats, CountsTargetsFirstTriesWrongKeysAndTimesOnTheCharacterLevels) {
     EXPECT_EQ(zh.timed, 2u);
     EXPECT_EQ(zh.totalMs, 600);
     EXPECT_EQ(zh.slowestMs, 400);
+    EXPECT_EQ(zh.ms, (std::vector<std::int32_t>{400, 200}));
     const CharTally& ya = run.chars.at(cp(u'я'));
     EXPECT_EQ(ya.shown, 1u);
     EXPECT_EQ(ya.firstTryRight, 0u);
@@ -108,7 +109,7 @@ TEST(KeyStats, AlignsEachFinishedAnswerOnTheTextLevels) {
     EXPECT_EQ(run.chars.at(cp(u'а')).wrong, 1u);
     EXPECT_EQ(run.chars.at(cp(u'а')).typedInstead, (std::map<std::uint8_t, std::uint32_t>{{cp(u'о'), 1}}));
     EXPECT_EQ(run.chars.at(cp(u'й')).shown, 1u);
-    EXPECT_EQ(run.extra, 1u);
+    EXPECT_EQ(run.extra, (std::map<std::uint8_t, std::uint32_t>{{cp(u'й'), 1}}));
     EXPECT_EQ(run.chars.count(cp(u'д')), 0u);
 }
 

@@ -166,7 +166,7 @@ TEST_F(TextScreen, AFinishedAnswerReachesTheKeyStatisticsLetterByLetter) {
             shown += tally.shown;
         }
         EXPECT_EQ(shown, static_cast<std::uint32_t>(c.firstText.size()));
-        EXPECT_EQ(run.extra, 0u);
+        EXPECT_TRUE(run.extra.empty());
     }
 }
 
