@@ -41,9 +41,10 @@ keys::LevelKeys& levelEntry(keys::KeyRecord& record, LevelId level) {
     for (keys::LevelKeys& entry : record.levels)
         if (entry.level == tag)
             return entry;
-    record.levels.push_back(
-        {.level = tag, .layout = levelInfo(level).language == Language::Russian ? u"ru"_s : u"en"_s, .keys = {},
-         .extra = {}});
+    record.levels.push_back({.level = tag,
+                             .layout = levelInfo(level).language == Language::Russian ? u"ru"_s : u"en"_s,
+                             .keys = {},
+                             .extra = {}});
     return record.levels.back();
 }
 
@@ -65,7 +66,8 @@ QString accountName() {
 
 keys::KeyRecord keyRecordOf(const std::vector<KeyRun>& runs, const QString& surname, const QDateTime& when,
                             const QString& computer, const QString& account) {
-    keys::KeyRecord record{.date = when, .surname = surname, .computer = computer, .account = account, .levels = {}};
+    keys::KeyRecord record{
+        .date = when, .surname = surname, .computer = computer, .account = account, .levels = {}};
     for (const KeyRun& run : runs) {
         keys::LevelKeys& level = levelEntry(record, run.level);
         for (const auto& [code, tally] : run.chars) {
@@ -90,7 +92,8 @@ void KeyRecordFile::write(const TrainerState& state, const QDateTime& when) {
     if (runs.size() <= writtenRuns_ || path.isEmpty())
         return; // nothing new, or no log took the record: the keys wait for the next one
     const std::vector<KeyRun> fresh(runs.begin() + static_cast<std::ptrdiff_t>(writtenRuns_), runs.end());
-    const keys::KeyRecord record = keyRecordOf(fresh, state.surname, when, QSysInfo::machineHostName(), accountName());
+    const keys::KeyRecord record =
+        keyRecordOf(fresh, state.surname, when, QSysInfo::machineHostName(), accountName());
     // The key record must never keep the student from leaving: a file that
     // cannot be written is passed over.
     QFile file(path);

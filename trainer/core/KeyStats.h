@@ -19,8 +19,11 @@
 
 namespace fingrel {
 
-// The times kept per character and run.
+// The times kept per character and run, and in the whole session.
+// A long session keeps its first times and the sums of all, so its memory
+// stays flat.
 inline constexpr std::size_t kMaxKeyTimes = 1000;
+inline constexpr std::size_t kMaxSessionKeyTimes = 20000;
 
 struct CharTally {
     std::uint32_t shown = 0;         // times it was the target (on the text levels: a character of it)
@@ -31,7 +34,7 @@ struct CharTally {
     std::uint32_t timed = 0;                            // right keys with a time (levels 1 and 2)
     std::int64_t totalMs = 0; // from the target's appearance to its right key, summed
     std::int64_t slowestMs = 0;
-    std::vector<std::int32_t> ms; // each of those times, the first kMaxKeyTimes of them
+    std::vector<std::int32_t> ms; // each of those times, as far as kMaxKeyTimes and kMaxSessionKeyTimes allow
 };
 
 // One run: from the first target after Пуск (or after the last stop) to time-up
@@ -79,6 +82,7 @@ private:
     QString target_;
     std::int64_t shownAtMs_ = 0;
     bool wrongForTarget_ = false;
+    std::size_t storedTimes_ = 0;
     QString typed_; // text levels: what went into the box for this target
 };
 

@@ -126,3 +126,21 @@ TEST(KeyStats, EachStopEndsTheRunAndEachLevelHasItsOwn) {
     EXPECT_EQ(stats.runs()[1].chars.at('a').timed, 0u);
     EXPECT_EQ(stats.runs()[2].chars.at('b').shown, 1u);
 }
+
+TEST(KeyStats, ALongSessionKeepsItsFirstTimesAndTheSumsOfAll) {
+    KeyStats stats;
+    const std::size_t keys = kMaxSessionKeyTimes + 500;
+    for (std::size_t i = 0; i < keys; ++i) {
+        if (i % 100 == 0)
+            stats.endRun(); // a new run every hundred keys
+        stats.targetShown(LevelId::En2, u"a"_s, 0);
+        stats.characterJudged(LevelId::En2, 'a', true, 5);
+    }
+    std::size_t kept = 0, timed = 0;
+    for (const KeyRun& run : stats.runs()) {
+        kept += run.chars.at('a').ms.size();
+        timed += run.chars.at('a').timed;
+    }
+    EXPECT_EQ(kept, kMaxSessionKeyTimes);
+    EXPECT_EQ(timed, keys);
+}
