@@ -65,7 +65,7 @@ private:
     TrainerState state_;
     // Writes the record on «Выход» (through the results screen) and at the session's end.
     Leaving leaving_{clock_};
-    // The session's key statistics, beside the log, each time the record is written.
+    // The key statistics of this run of the program, beside the log, each time the record is written.
     KeyRecordFile keyRecord_{leaving_};
 
     std::unique_ptr<TitleScreen> title_;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The key statistics of the session (KeyStats) as a key record: one line of
+// The key statistics of this run of the program (KeyStats) as a key record: one line of
 // «Трен-клавиши.jsonl» beside the results log that took the record, written
 // whenever the record is. Each line holds the runs no earlier line holds, so
 // a second «Выход» does not count the same keys twice.
@@ -19,7 +19,7 @@ namespace fingrel {
 
 inline const QString kKeyRecordFileName = QStringLiteral("Трен-клавиши.jsonl");
 
-// The runs as one session's record: per level, the runs added up; levels in
+// The runs as one key record: per level, the runs added up; levels in
 // the order they were first worked.
 keys::KeyRecord keyRecordOf(const std::vector<KeyRun>& runs, const QString& surname, const QDateTime& when,
                             const QString& computer, const QString& account);

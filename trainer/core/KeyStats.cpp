@@ -92,7 +92,7 @@ void KeyStats::characterJudged(LevelId level, std::uint8_t typed, bool right, st
     ++tally.timed;
     tally.totalMs += ms;
     tally.slowestMs = std::max(tally.slowestMs, ms);
-    if (tally.ms.size() < kMaxKeyTimes && storedTimes_ < kMaxSessionKeyTimes) {
+    if (tally.ms.size() < kMaxKeyTimes && storedTimes_ < kMaxKeptKeyTimes) {
         tally.ms.push_back(static_cast<std::int32_t>(std::min<std::int64_t>(ms, INT32_MAX)));
         ++storedTimes_;
     }

@@ -19,11 +19,11 @@
 
 namespace fingrel {
 
-// The times kept per character and run, and in the whole session.
-// A long session keeps its first times and the sums of all, so its memory
+// The times kept per character and run, and in all runs together.
+// A long day at the trainer keeps its first times and the sums of all, so its memory
 // stays flat.
 inline constexpr std::size_t kMaxKeyTimes = 1000;
-inline constexpr std::size_t kMaxSessionKeyTimes = 20000;
+inline constexpr std::size_t kMaxKeptKeyTimes = 20000;
 
 struct CharTally {
     std::uint32_t shown = 0;         // times it was the target (on the text levels: a character of it)
@@ -34,7 +34,7 @@ struct CharTally {
     std::uint32_t timed = 0;                            // right keys with a time (levels 1 and 2)
     std::int64_t totalMs = 0; // from the target's appearance to its right key, summed
     std::int64_t slowestMs = 0;
-    std::vector<std::int32_t> ms; // each of those times, as far as kMaxKeyTimes and kMaxSessionKeyTimes allow
+    std::vector<std::int32_t> ms; // each of those times, as far as kMaxKeyTimes and kMaxKeptKeyTimes allow
 };
 
 // One run: from the first target after Пуск (or after the last stop) to time-up

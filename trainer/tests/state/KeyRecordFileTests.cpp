@@ -1,4 +1,4 @@
-// The session's key statistics as the key record, and its file beside the log.
+// The key statistics as the key record, and its file beside the log.
 
 #include "core/Cp1251.h"
 #include "core/KeyRecordFile.h"

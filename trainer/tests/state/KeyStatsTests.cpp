@@ -127,9 +127,9 @@ TEST(KeyStats, EachStopEndsTheRunAndEachLevelHasItsOwn) {
     EXPECT_EQ(stats.runs()[2].chars.at('b').shown, 1u);
 }
 
-TEST(KeyStats, ALongSessionKeepsItsFirstTimesAndTheSumsOfAll) {
+TEST(KeyStats, ALongDayKeepsItsFirstTimesAndTheSumsOfAll) {
     KeyStats stats;
-    const std::size_t keys = kMaxSessionKeyTimes + 500;
+    const std::size_t keys = kMaxKeptKeyTimes + 500;
     for (std::size_t i = 0; i < keys; ++i) {
         if (i % 100 == 0)
             stats.endRun(); // a new run every hundred keys
@@ -141,6 +141,6 @@ TEST(KeyStats, ALongSessionKeepsItsFirstTimesAndTheSumsOfAll) {
         kept += run.chars.at('a').ms.size();
         timed += run.chars.at('a').timed;
     }
-    EXPECT_EQ(kept, kMaxSessionKeyTimes);
+    EXPECT_EQ(kept, kMaxKeptKeyTimes);
     EXPECT_EQ(timed, keys);
 }
