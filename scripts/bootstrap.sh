@@ -37,6 +37,8 @@ packages=(
   "${test_packages[@]}"
   # the start-up benchmark's window probe (scripts/bench: the first paint through X DAMAGE)
   libxcb-damage0-dev
+  # the key-to-repaint latency probe (scripts/bench: XTest keys in, X DAMAGE out)
+  libxcb-xtest0-dev
   # build the Debian source package (scripts/make-deb.sh) and check it (scripts/check-deb.sh)
   dpkg-dev file debhelper devscripts equivs lintian appstream debootstrap
   # regenerate the sounds and pictures (scripts/make-sounds.sh, scripts/make-pictures.sh)

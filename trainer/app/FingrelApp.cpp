@@ -11,6 +11,7 @@ namespace fingrel {
 FingrelApp::FingrelApp() {
     installFontSubstitutions();
     layout_.rememberCurrent();
+    leaving_.alsoWrite(keyRecord_);
 }
 
 // Every way out (Выход, the session's end, a termination signal) leaves the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KeyRecordFile.h"
 #include "core/Leaving.h"
 #include "core/Navigator.h"
 #include "core/TrainerState.h"
@@ -67,6 +68,8 @@ private:
     TrainerState state_;
     // Writes the record on «Выход» (through the results screen) and at the session's end.
     Leaving leaving_{clock_};
+    // The key statistics of this run of the program, beside the log, each time the record is written.
+    KeyRecordFile keyRecord_{leaving_};
 
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<HelpScreen> help_;

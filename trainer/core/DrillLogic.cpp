@@ -80,9 +80,9 @@ std::vector<VerdictStep> verdictSteps(const DrillLevelRow& row, const LevelStats
     const Int16 poor = button ? row.clock.poorAfterButton : row.clock.poorAtTimeUp;
     const bool hideOther = button && row.clock.buttonVerdictHidesOther;
     if (stats.speed > good)
-        steps.push_back({kGoodVerdict, true, hideOther, u"SUCCESS"_s});
+        steps.push_back({kGoodVerdict, true, hideOther, Cue::Success});
     if (stats.speed <= poor)
-        steps.push_back({kPoorVerdict, false, hideOther, u"FANFAR08"_s});
+        steps.push_back({kPoorVerdict, false, hideOther, Cue::Poor});
     return steps;
 }
 

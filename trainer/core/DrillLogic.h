@@ -7,6 +7,7 @@
 #include "core/DrillTables.h"
 #include "core/TrainerState.h"
 #include "core/VirtualKeys.h"
+#include "ports/CueName.h"
 
 #include <QLocale>
 #include <QString>
@@ -68,7 +69,7 @@ struct VerdictStep {
     QString text;   // new caption of Оценка
     bool good;      // true: shows Image1, false: shows Image2
     bool hideOther; // also hides the other picture
-    QString cue;
+    Cue cue;
 };
 
 inline const QString kGoodVerdict = QStringLiteral("Неплохо, но не надо успокаиваться на достигнутом!");
@@ -81,7 +82,7 @@ std::vector<VerdictStep> verdictSteps(const DrillLevelRow& row, const LevelStats
 
 // Caps Lock pressed: what the press number means.
 struct CapsOutcome {
-    bool showMessage = false; // odd press: show Label1; even: hide it and play "click2"
+    bool showMessage = false; // odd press: show Label1; even: hide it and play the click
     CapsSound sound = CapsSound::None;
     bool penalty = false; // En1 errors + 1
 };

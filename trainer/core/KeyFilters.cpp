@@ -1,5 +1,6 @@
 #include "core/KeyFilters.h"
 
+#include "core/Cp1251.h"
 #include "core/VirtualKeys.h"
 
 #include <array>
@@ -60,21 +61,17 @@ struct KeyDependentRow {
     std::uint8_t otherwise;
 };
 
-constexpr Int16 kKey2 = 50;
-constexpr Int16 kKey4 = 52;
-constexpr Int16 kKey6 = 54;
-
 // clang-format off
 constexpr std::array kLatinToRussianByKey = {
     KeyDependentRow{cp(u','), VkOem2, cp(u','), cp(u'б')},
     KeyDependentRow{cp(u'.'), VkOem2, cp(u'.'), cp(u'ю')},
     KeyDependentRow{cp(u'/'), VkOem2, cp(u'.'), cp(u'ю')},
-    KeyDependentRow{cp(u';'), kKey4, cp(u';'), cp(u'ж')},
-    KeyDependentRow{cp(u'$'), kKey4, cp(u';'), cp(u'ж')},
-    KeyDependentRow{cp(u':'), kKey6, cp(u':'), cp(u'Ж')},
-    KeyDependentRow{cp(u'^'), kKey6, cp(u':'), cp(u'Ж')},
-    KeyDependentRow{cp(u'"'), kKey2, cp(u'"'), cp(u'Э')},
-    KeyDependentRow{cp(u'@'), kKey2, cp(u'"'), cp(u'Э')},
+    KeyDependentRow{cp(u';'), Vk4, cp(u';'), cp(u'ж')},
+    KeyDependentRow{cp(u'$'), Vk4, cp(u';'), cp(u'ж')},
+    KeyDependentRow{cp(u':'), Vk6, cp(u':'), cp(u'Ж')},
+    KeyDependentRow{cp(u'^'), Vk6, cp(u':'), cp(u'Ж')},
+    KeyDependentRow{cp(u'"'), Vk2, cp(u'"'), cp(u'Э')},
+    KeyDependentRow{cp(u'@'), Vk2, cp(u'"'), cp(u'Э')},
 };
 // clang-format on
 
@@ -119,9 +116,8 @@ std::optional<std::uint8_t> mappedCode(const TrainerState& state) {
 
 constexpr std::uint8_t kCapitalYo = cp(u'Ё');
 constexpr std::uint8_t kSmallYo = cp(u'ё');
-// A character code, not a key code (ї in Windows-1251). The Russian screens
-// send it to the mapping, which leaves it as it is but switches the layout.
-constexpr std::uint8_t kCode191 = 191;
+// ї (ChSmallYi, not the key code 191): the Russian screens send it to the
+// mapping, which leaves it as it is but switches the layout.
 
 bool isDigitKey(Int16 key) {
     return key >= Vk0 && key <= Vk9;
@@ -131,11 +127,11 @@ bool isDigit(std::uint8_t c) {
 }
 // A to Z, a to z and [ \ ] ^ _ ` {.
 bool isLatinRange(std::uint8_t c) {
-    return c >= 65 && c <= 123;
+    return c >= 'A' && c <= '{';
 }
 // А to я.
 bool isRussianRange(std::uint8_t c) {
-    return c >= 192;
+    return c >= ChCapitalRussianA;
 }
 
 // US punctuation whose key also carries Russian characters, taken to be typed
@@ -153,8 +149,8 @@ bool isKeyDroppedOnEnglishScreens(Int16 key) {
 // Map-to-Russian rule of the level-1 and level-2 screens; Рус5 uses it without
 // / and ?, which it has dropped already.
 bool mapsToRussianOnLevels12(std::uint8_t c, Int16 key) {
-    return isLatinRange(c) || c == '/' || c == '<' || c == '>' || c == '?' || c == kCode191 ||
-           isUsPunctuationOnItsKey(c, key) || (c == '@' && key == kKey2) || (c == '$' && key == kKey4);
+    return isLatinRange(c) || c == '/' || c == '<' || c == '>' || c == '?' || c == ChSmallYi ||
+           isUsPunctuationOnItsKey(c, key) || (c == '@' && key == Vk2) || (c == '$' && key == Vk4);
 }
 
 FilterResult dropped() {
@@ -195,7 +191,7 @@ FilterResult filterTitle(std::uint8_t c, Int16 key, TrainerState& state) {
         return dropped();
     if ((c == ',' || c == '.') && key == VkOem2)
         return dropped();
-    if (isLatinRange(c) || c == '<' || c == '>' || c == kCode191 || isUsPunctuationOnItsKey(c, key))
+    if (isLatinRange(c) || c == '<' || c == '>' || c == ChSmallYi || isUsPunctuationOnItsKey(c, key))
         return mapToRussian(c, state);
     return kept(c);
 }
@@ -213,7 +209,7 @@ FilterResult filterRussianWords(std::uint8_t c, TrainerState& state) {
         return dropped();
     const bool punctuation =
         c == ',' || c == '.' || c == ':' || c == ';' || c == '<' || c == '>' || c == '\'' || c == '"';
-    if (punctuation || isLatinRange(c) || c == kCode191)
+    if (punctuation || isLatinRange(c) || c == ChSmallYi)
         return mapToRussian(c, state);
     return kept(c);
 }

@@ -318,6 +318,30 @@ std::vector<std::size_t> keysToLight(KeyboardScreen screen, const std::vector<QS
     return lit;
 }
 
+// What a screen reader calls a key that shows no character of its own; the
+// others are called by their caption.
+QString spokenKeyName(const KeySpec& spec) {
+    switch (spec.picture) {
+    case KeyPicture::Backspace:
+        return u"Backspace"_s;
+    case KeyPicture::System:
+        return u"Системная клавиша"_s;
+    case KeyPicture::Menu:
+        return u"Клавиша меню"_s;
+    case KeyPicture::None:
+    case KeyPicture::Dot:
+    case KeyPicture::Comma:
+        break;
+    }
+    if (spec.name == u"Command24")
+        return u"Пробел"_s;
+    if (spec.name == u"Command14")
+        return u"Enter"_s; // the upper half of Enter
+    if (spec.caption.isEmpty() && spec.name == yaKeyName())
+        return yaCaption();
+    return {};
+}
+
 KeyboardOrigin keyboardOrigin(QSizeF screenTwips) {
     return {(screenTwips.width() - kKeyboardWidth) * 0.5, screenTwips.height() * 0.36};
 }

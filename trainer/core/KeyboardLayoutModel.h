@@ -98,6 +98,12 @@ std::vector<std::size_t> scanKeys(KeyboardScreen screen);
 std::vector<std::size_t> keysToLight(KeyboardScreen screen, const std::vector<QString>& captions,
                                      const QString& targetText);
 
+// What a screen reader calls a key that shows no character of its own
+// (Backspace, the system and menu keys, the space bar, Enter, Рус1's я before
+// its caption is assigned); empty for the others, which are called by their
+// caption.
+QString spokenKeyName(const KeySpec& spec);
+
 // Where the keyboard's top-left corner goes on a screen of that size: centred
 // horizontally, at 36 % of the height. Not clamped: on a screen narrower than
 // the keyboard the left column of keys is cut off.

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 std::vector<Int16> buildTargets(int firstLetter, int lastLetter) {
-    std::vector<Int16> codes = {34, 44, 46, 58, 59};
+    std::vector<Int16> codes = {'"', ',', '.', ':', ';'};
     for (int c = firstLetter; c <= lastLetter; ++c)
         codes.push_back(static_cast<Int16>(c));
     return codes;
@@ -23,7 +23,8 @@ std::vector<Int16> buildTargets(int firstLetter, int lastLetter) {
 } // namespace
 
 const std::vector<Int16>& admittedTargets(KeyboardScreen screen) {
-    static const std::vector<Int16> russian = buildTargets(224, 255); // а..я; ё (184) is not drawn
+    static const std::vector<Int16> russian =
+        buildTargets(ChSmallRussianA, ChSmallRussianYa); // а..я; ё (184) is not drawn
     static const std::vector<Int16> english = buildTargets('a', 'z');
     return screen == KeyboardScreen::Ru1 ? russian : english;
 }
@@ -68,27 +69,8 @@ void drawNextTarget(KeyboardScreen screen, KeyboardTarget& target, RandomPort& r
     target.text = targetTextOf(code);
 }
 
-CheckOutcome countCharacter(Int16 charCode, Int16 targetCode, LevelStats& stats, SoundPort& sound) {
-    const CheckOutcome outcome = checkCharacter(charCode, targetCode);
-    if (outcome == CheckOutcome::Right) {
-        increment(stats.count);
-    } else {
-        sound.playCue(u"error"_s);
-        increment(stats.errors);
-    }
-    return outcome;
-}
-
 bool isEnglishErrorKey(Int16 keyCode) {
     return isControlKey(keyCode);
-}
-
-bool countEnglishErrorKey(Int16 keyCode, LevelStats& en1, SoundPort& sound) {
-    if (!isEnglishErrorKey(keyCode))
-        return false;
-    sound.playCue(u"error"_s);
-    increment(en1.errors);
-    return true;
 }
 
 } // namespace fingrel

@@ -1,7 +1,8 @@
 #pragma once
 
 // The rules of level 1 (Рус1 and Анг1), free of widgets: the target sets, the
-// draw, the check and Анг1's error keys.
+// draw, the check and Анг1's error keys. What a key does with them is
+// keyboardKeyPress() and keyboardKeyDown() (DrillKeys.h).
 
 #include "core/KeyboardLayoutModel.h"
 #include "core/LevelId.h"
@@ -57,16 +58,8 @@ constexpr CheckOutcome checkCharacter(Int16 charCode, Int16 targetCode) {
     return charCode == targetCode && targetCode != 0 ? CheckOutcome::Right : CheckOutcome::Wrong;
 }
 
-// Counts a checked character into the level: a right one adds to count, a
-// wrong one sounds "error" and adds to errors.
-CheckOutcome countCharacter(Int16 charCode, Int16 targetCode, LevelStats& stats, SoundPort& sound);
-
 // Анг1's extra error keys: Backspace, Enter, Ctrl, Alt, the arrows and Delete
 // (not Shift, not Tab).
 bool isEnglishErrorKey(Int16 keyCode);
-
-// Анг1's key-down extra: an error key sounds "error" and adds to En1's errors.
-// True when the key counted.
-bool countEnglishErrorKey(Int16 keyCode, LevelStats& en1, SoundPort& sound);
 
 } // namespace fingrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KeyStats.h"
 #include "core/LevelId.h"
 #include "core/Saturating.h"
 
@@ -49,6 +50,8 @@ struct TrainerState {
     QString targetKeyText;
     std::int32_t clickData = 0;
     std::int32_t clickExtraInfo = 0;
+    // Per run and target character: what was hard to type.
+    KeyStats keyStats;
 
     LevelStats& level(LevelId id) { return levels[static_cast<std::size_t>(levelIndex(id))]; }
     const LevelStats& level(LevelId id) const { return levels[static_cast<std::size_t>(levelIndex(id))]; }

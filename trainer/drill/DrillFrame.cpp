@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -115,67 +116,73 @@ DrillFrame::DrillFrame(LevelId level, std::unique_ptr<DrillStrategy> strategy, T
 
 DrillFrame::~DrillFrame() = default;
 
-void DrillFrame::buildCommonControls() {
-    const bool levelsOneTwo = row_.screen.input == InputControl::Command26;
+namespace {
 
+// Пуск, Результат and the target display, in the order of the frame's members.
+std::array<ButtonSpec, 3> commonButtons(const DrillLevelRow& row) {
+    return {{
+        {.name = u"Command22"_s,
+         .caption = u"Пуск"_s,
+         .sizeTwips = {1935, 735},
+         .back = palette::kSalmon,
+         .graphical = true,
+         .takesFocus = false,
+         .accessibleDescription = u"Начать упражнение; с клавиатуры — клавиша Enter"_s},
+        {.name = u"Command1"_s,
+         .caption = u"Результат"_s,
+         .sizeTwips = {2175, 735},
+         .font = screenFont(0, true),
+         .back = kYellow,
+         .graphical = true,
+         .takesFocus = false,
+         .accessibleDescription = u"Закончить упражнение и показать результаты"_s},
+        {.name = u"Command2"_s,
+         .sizeTwips = {1935, 1455},
+         .font = screenFont(row.screen.targetFontPoints),
+         .back = palette::kPink,
+         .graphical = true,
+         .takesFocus = false,
+         .accessibleDescription = u"Что нужно набрать сейчас"_s},
+    }};
+}
+
+struct CommonLabel {
+    LabelSpec spec;
+    bool levelsOneTwoOnly;
+};
+
+// Label1, Label11, Label12, Label8, Label9, Label13, Label10.
+std::array<CommonLabel, 7> commonLabels(const DrillLevelRow& row) {
+    using palette::kBlue;
+    return {{
+        {{.name = u"Label1"_s, .caption = row.screen.capsMessage, .opaque = true}, false},
+        {{.name = u"Label11"_s, .caption = u"время, сек"_s, .fore = kBlue}, false},
+        {{.name = u"Label12"_s, .caption = row.screen.unitCaption, .fore = kBlue}, false},
+        {{.name = u"Label8"_s}, false},
+        {{.name = u"Label9"_s}, false},
+        {{.name = u"Label13"_s, .caption = u"к-во ошибок"_s, .fore = kBlue}, true},
+        {{.name = u"Label10"_s, .fore = kRed}, true},
+    }};
+}
+
+} // namespace
+
+void DrillFrame::buildCommonControls() {
     setBackColour(this, systemColour(palette(), row_.screen.formBackColour));
     if (row_.screen.hasBackground)
         background_ = picture(u"drill_background"_s);
 
-    const struct {
-        QPushButton* DrillFrame::*control;
-        ButtonSpec spec;
-    } buttons[] = {
-        {&DrillFrame::Command22,
-         {.name = u"Command22"_s,
-          .caption = u"Пуск"_s,
-          .sizeTwips = {1935, 735},
-          .back = palette::kSalmon,
-          .graphical = true,
-          .takesFocus = false,
-          .accessibleDescription = u"Начать упражнение; с клавиатуры — клавиша Enter"_s}},
-        {&DrillFrame::Command1,
-         {.name = u"Command1"_s,
-          .caption = u"Результат"_s,
-          .sizeTwips = {2175, 735},
-          .font = screenFont(0, true),
-          .back = kYellow,
-          .graphical = true,
-          .takesFocus = false,
-          .accessibleDescription = u"Закончить упражнение и показать результаты"_s}},
-        {&DrillFrame::Command2,
-         {.name = u"Command2"_s,
-          .sizeTwips = {1935, 1455},
-          .font = screenFont(row_.screen.targetFontPoints),
-          .back = palette::kPink,
-          .graphical = true,
-          .takesFocus = false,
-          .accessibleDescription = u"Что нужно набрать сейчас"_s}},
-    };
-    for (const auto& b : buttons)
-        this->*b.control = makeButton(this, b.spec);
+    const std::array<ButtonSpec, 3> buttonSpecs = commonButtons(row_);
+    QPushButton** const buttons[] = {&Command22, &Command1, &Command2};
+    for (std::size_t i = 0; i < buttonSpecs.size(); ++i)
+        *buttons[i] = makeButton(this, buttonSpecs[i]);
 
-    using palette::kBlue;
-    const struct {
-        QLabel* DrillFrame::*control;
-        LabelSpec spec;
-        bool levelsOneTwoOnly;
-    } labels[] = {
-        {&DrillFrame::Label1,
-         {.name = u"Label1"_s, .caption = row_.screen.capsMessage, .opaque = true},
-         false},
-        {&DrillFrame::Label11, {.name = u"Label11"_s, .caption = u"время, сек"_s, .fore = kBlue}, false},
-        {&DrillFrame::Label12,
-         {.name = u"Label12"_s, .caption = row_.screen.unitCaption, .fore = kBlue},
-         false},
-        {&DrillFrame::Label8, {.name = u"Label8"_s}, false},
-        {&DrillFrame::Label9, {.name = u"Label9"_s}, false},
-        {&DrillFrame::Label13, {.name = u"Label13"_s, .caption = u"к-во ошибок"_s, .fore = kBlue}, true},
-        {&DrillFrame::Label10, {.name = u"Label10"_s, .fore = kRed}, true},
-    };
-    for (const auto& l : labels) {
-        if (levelsOneTwo || !l.levelsOneTwoOnly)
-            this->*l.control = makeLabel(this, l.spec);
+    const bool levelsOneTwo = row_.screen.input == InputControl::Command26;
+    const std::array<CommonLabel, 7> labelSpecs = commonLabels(row_);
+    QLabel** const labels[] = {&Label1, &Label11, &Label12, &Label8, &Label9, &Label13, &Label10};
+    for (std::size_t i = 0; i < labelSpecs.size(); ++i) {
+        if (levelsOneTwo || !labelSpecs[i].levelsOneTwoOnly)
+            *labels[i] = makeLabel(this, labelSpecs[i].spec);
     }
     if (row_.screen.layout == FrameLayout::Keyboard)
         Command2->hide();
@@ -189,6 +196,12 @@ void DrillFrame::buildCommonControls() {
 
     static const bool quietBars = (QAccessible::installFactory(quietProgressFactory), true);
     (void)quietBars;
+    buildClockAndProgress();
+    buildInputControls();
+    installEventFilter(this);
+}
+
+void DrillFrame::buildClockAndProgress() {
     ProgressBar1 = new DrillProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->setTextVisible(false);
@@ -204,26 +217,25 @@ void DrillFrame::buildCommonControls() {
     connect(Timer2, &QTimer::timeout, this, &DrillFrame::Timer2_Timer);
     connect(Command22, &QPushButton::clicked, this, &DrillFrame::Command22_Click);
     connect(Command1, &QPushButton::clicked, this, &DrillFrame::Command1_Click);
+}
 
+void DrillFrame::buildInputControls() {
+    const bool levelsOneTwo = row_.screen.input == InputControl::Command26;
     // Pasted text that Windows-1251 cannot hold never gets into the boxes.
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(u"Text1"_s);
-    Text1->setValidator(new Windows1251Validator(Text1));
+    Text1 = makeLineEdit(this, {.name = u"Text1"_s,
+                                .accessibleName = levelsOneTwo ? u"Запасное поле ввода"_s : u"Ответ"_s,
+                                .windows1251 = true});
     routeKeys(Text1);
-    Text1->setAccessibleName(levelsOneTwo ? u"Запасное поле ввода"_s : u"Ответ"_s);
-    if (levelsOneTwo) {
-        // The focus sink: every key of the drill is typed here.
-        Command26 = makeButton(
-            this, {.name = u"Command26"_s, .sizeTwips = {255, 255}, .accessibleName = u"Поле ввода"_s});
-        Command26->setFocusPolicy(Qt::StrongFocus);
-        routeKeys(Command26);
-        Text2 = new QLineEdit(this);
-        Text2->setObjectName(u"Text2"_s);
-        Text2->setAccessibleName(u"Второе запасное поле ввода"_s);
-        Text2->setValidator(new Windows1251Validator(Text2));
-        routeKeys(Text2);
-    }
-    installEventFilter(this);
+    if (!levelsOneTwo)
+        return;
+    // The focus sink: every key of the drill is typed here.
+    Command26 = makeButton(
+        this, {.name = u"Command26"_s, .sizeTwips = {255, 255}, .accessibleName = u"Поле ввода"_s});
+    Command26->setFocusPolicy(Qt::StrongFocus);
+    routeKeys(Command26);
+    Text2 = makeLineEdit(
+        this, {.name = u"Text2"_s, .accessibleName = u"Второе запасное поле ввода"_s, .windows1251 = true});
+    routeKeys(Text2);
 }
 
 void DrillFrame::prepareForReaders() {
@@ -370,7 +382,12 @@ void DrillFrame::Timer2_Timer() {
         timeUp();
 }
 
+std::int64_t DrillFrame::nowMs() const {
+    return ports_.clock.now().toMSecsSinceEpoch();
+}
+
 void DrillFrame::timeUp() {
+    state_.keyStats.endRun();
     showTarget(QString());
     strategy_->stop(*this, StopReason::TimeUp);
     navigator_.showResults();
@@ -392,13 +409,14 @@ void DrillFrame::timeUp() {
 void DrillFrame::Command1_Click() {
     if (row_.clock.resultSetsGuardDone)
         form_.guardDone = true;
+    state_.keyStats.endRun();
     showTarget(QString());
     strategy_->stop(*this, StopReason::ResultButton);
     if (row_.clock.cueBeforeResults)
-        ports_.sound.playCue(u"click2"_s);
+        ports_.sound.play(Cue::Click);
     navigator_.showResults();
     if (!row_.clock.cueBeforeResults)
-        ports_.sound.playCue(u"click2"_s);
+        ports_.sound.play(Cue::Click);
     form_.typingStarted = false;
     stopClock();
     writeResultLine(StopReason::ResultButton);
@@ -423,7 +441,7 @@ void DrillFrame::applyVerdict(StopReason reason) {
             if (step.hideOther)
                 board.setGoodPictureVisible(false);
         }
-        ports_.sound.playCue(step.cue);
+        ports_.sound.play(step.cue);
     }
 }
 
@@ -435,35 +453,69 @@ void DrillFrame::runWindowsKeyGuard() {
     guard_->run();
 }
 
-void DrillFrame::keyDown(Int16 keyCode) {
-    const Int16 code = replaceZeroedCode(row_, keyCode);
-    state_.lastKeyCode = code;
-    form_.keyCodeDown = code;
-    if (row_.keys.refocusOnKeyDown)
-        focusInput();
+DrillContext DrillFrame::context() {
+    return {state_, stats(), form_, {ports_.random, ports_.clock}};
+}
 
-    if (code == VkCapital) {
-        const CapsOutcome caps = capsLockPressed(row_, form_.capsPresses);
-        if (caps.showMessage) {
+void DrillFrame::apply(const DrillEffects& effects) {
+    for (const DrillEffect& effect : effects) {
+        switch (effect.kind) {
+        case Effect::FocusInput:
+            focusInput();
+            break;
+        case Effect::PlayCue:
+            ports_.sound.play(effect.cue);
+            break;
+        case Effect::Beep:
+            ports_.sound.beep();
+            break;
+        case Effect::ShowTarget:
+            // The one place where a new target reaches the screen.
+            strategy_->renderTarget(*this);
+            showTarget(strategy_->shownTarget());
+            state_.keyStats.targetShown(level_, strategy_->shownTarget(), nowMs());
+            break;
+        case Effect::RunClock:
+            runClock();
+            break;
+        case Effect::PressStart:
+            Command22_Click();
+            break;
+        case Effect::InsertCharacter:
+            // Counted before it goes in: the box may match and move on at once.
+            state_.keyStats.characterTyped(level_, effect.charCode);
+            Text1->insert(QString(fromCp1251(effect.charCode)));
+            break;
+        case Effect::ClearAnswer:
+            // setText, not clear(): clear() is one more undoable edit, and the
+            // history of every letter of the lesson would pile up.
+            Text1->setText(QString());
+            break;
+        case Effect::ShowCapsMessage:
             Label1->show();
-            if (caps.sound == CapsSound::Beep)
-                ports_.sound.beep();
-            else if (caps.sound == CapsSound::ErrorCue)
-                ports_.sound.playCue(u"error"_s);
-            if (caps.penalty)
-                increment(state_.level(LevelId::En1).errors);
-        } else {
+            break;
+        case Effect::HideCapsMessage:
             Label1->hide();
-            ports_.sound.playCue(u"click2"_s);
+            break;
+        case Effect::RunWindowsKeyGuard:
+            runWindowsKeyGuard();
+            break;
+        case Effect::KeyRight:
+        case Effect::KeyWrong:
+            state_.keyStats.characterJudged(level_, effect.charCode, effect.kind == Effect::KeyRight,
+                                            nowMs());
+            break;
+        case Effect::AnswerDone:
+            state_.keyStats.answerDone(level_);
+            break;
         }
     }
-    if (code == VkLWin || code == VkRWin)
-        runWindowsKeyGuard();
-    if (row_.keys.errorsForControlKeys && isControlKey(code)) {
-        ports_.sound.playCue(u"error"_s);
-        increment(stats().errors);
-    }
-    strategy_->keyDownExtra(*this, code);
+}
+
+void DrillFrame::keyDown(Int16 keyCode) {
+    DrillContext drill = context();
+    apply(drillKeyDown(row_, drill, keyCode));
+    apply(strategy_->keyDownExtra(drill, form_.keyCodeDown));
 }
 
 void DrillFrame::keyPress(std::uint8_t charCode) {
@@ -473,7 +525,8 @@ void DrillFrame::keyPress(std::uint8_t charCode) {
         Label1->setText(*filtered.diagnostic);
         Label1->adjustSize();
     }
-    strategy_->keyPress(*this, filtered.charCode);
+    DrillContext drill = context();
+    apply(strategy_->keyPress(drill, filtered.charCode));
 }
 
 void DrillFrame::keyUp(Int16 keyCode, bool fromText1) {
@@ -492,9 +545,10 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
     }
     const bool isInput = watched == inputControl();
     const bool textInput = isInput && row_.screen.input == InputControl::Text1;
+    const KeyStroke key = readKey(*event);
     if (event->type() == QEvent::KeyRelease) {
         if (!event->isAutoRepeat())
-            keyUp(static_cast<Int16>(virtualKeyCode(*event)), textInput);
+            keyUp(static_cast<Int16>(key.virtualKey), textInput);
         return isInput && !textInput;
     }
     if (!isInput) {
@@ -506,8 +560,8 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
         return watched != this;
     }
 
-    keyDown(static_cast<Int16>(virtualKeyCode(*event)));
-    const std::optional<std::uint8_t> code = charCode1251(*event);
+    keyDown(static_cast<Int16>(key.virtualKey));
+    const std::optional<std::uint8_t> code = key.charCode;
     if (!code) {
         // Keys without a character edit the answer box by themselves; a
         // character with no Windows-1251 code is no character of this program.
@@ -515,15 +569,15 @@ bool DrillFrame::handleKeyEvent(QObject* watched, QKeyEvent* event) {
         return !textInput || foreignText;
     }
     if (textInput) {
-        if (*code == 13) {
+        if (*code == ChReturn) {
             // Enter in the answer box presses the default button, Пуск.
             if (Command22->isVisible() && Command22->isEnabled())
                 Command22_Click();
             return true;
         }
-        if (*code < 32)
+        if (*code < ChSpace)
             return false; // Backspace and the like edit the box
-    } else if (*code == 13) {
+    } else if (*code == ChReturn) {
         // Enter counts no key here. While the drill waits for its start it
         // presses Пуск, the keyboard's way to it (the button never takes the
         // focus, so that the student's keys stay on the input control).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DrillKeys.h"
 #include "core/DrillLogic.h"
 #include "core/DrillTables.h"
 #include "core/Navigator.h"
@@ -51,6 +52,11 @@ public:
     DrillFormState& form() { return form_; }
     const DrillFormState& form() const { return form_; }
     DrillStrategy& strategy() { return *strategy_; }
+    // What the drill's decisions in core change: the state, this level's
+    // numbers, the form's flags, and where a new target comes from.
+    DrillContext context();
+    // Carries out the effects of a decision, in order.
+    void apply(const DrillEffects& effects);
     QSizeF screenTwips() const; // W and H of the placement
 
     // Common controls. Label10, Label13 and Text2 exist on levels 1 and 2 only
@@ -119,10 +125,13 @@ protected:
 private:
     void buildCommonControls();
     void prepareForReaders();
+    void buildClockAndProgress();
+    void buildInputControls();
     void placeCommon();
     void setProgressMaximum();
     void applyProgress();
     void timeUp();
+    std::int64_t nowMs() const; // for the key statistics
     void applyVerdict(StopReason reason);
     void writeResultLine(StopReason reason);
     bool handleKeyEvent(QObject* watched, QKeyEvent* event);

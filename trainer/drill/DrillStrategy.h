@@ -19,9 +19,14 @@
 //   set; label10/label13/text2 only where the level has them (nullptr otherwise).
 // - the level's data: frame.row() (tables A, B and C), frame.level().
 // - the shared state: frame.state() (TrainerState), frame.stats() (this level's
-//   LevelStats), frame.form() (typingStarted, guardTicks, guardDone, keyCodeDown...).
+//   LevelStats), frame.form() (typingStarted, guardTicks, guardDone, keyCodeDown...),
+//   all three with the draw's random source and clock in frame.context(), which
+//   is what the drill's decisions in core (DrillKeys.h) take.
 // - the ports: frame.ports() (sound, layout, pointer, pump, screen, clock, random...).
 // - the program: frame.navigator().
+// - frame.apply(effects): carries out what a decision in core returned, in order
+//   (cues, focus, the clock, Пуск's action, the answer box's edits, and for
+//   Effect::ShowTarget renderTarget() and the target text on Command2).
 // - frame actions: frame.Command22_Click() (the whole Command22 click: a drill that
 //   "runs the start button's action" calls this), frame.runClock() (Timer2 at
 //   1000 ms, e.g. for f4), frame.focusInput(), frame.runWindowsKeyGuard(),
@@ -46,20 +51,21 @@
 //    first target: by default F2(frame); level 1 overrides (f3, F2, f1).
 // 4. F2(frame): draw and show the next target. Called by start() and by the
 //    strategy itself; the frame never calls it directly.
-// 5. keyDownExtra(frame, keyCode): on every KeyDown of the input control, after
-//    the frame's common part (codes of the row replaced by 0 -- keyCode is the
-//    replaced value --, lastKeyCode and keyCodeDown stored, focus, Caps Lock, the
-//    Windows-key guard, En2's forbidden keys). En1's control-key errors go here.
-// 6. keyPress(frame, charCode): on every key press that carries a character (on
+// 5. keyDownExtra(context, keyCode): on every KeyDown of the input control, after
+//    the frame's common part (drillKeyDown: codes of the row replaced by 0 --
+//    keyCode is the replaced value --, lastKeyCode and keyCodeDown stored, focus,
+//    Caps Lock, the Windows-key guard, En2's forbidden keys) was carried out.
+//    En1's control-key errors go here. Returns the effects the frame carries out.
+// 6. keyPress(context, charCode): on every key press that carries a character (on
 //    Command26 Enter excepted: the button takes it, as a key down only), with
 //    the code after the level's filter (KeyFilters.h) and layout switch -- 0 when
 //    the filter dropped it; Анг2's diagnostic is already in Label1. Levels 1-2:
-//    set form().typingStarted and check the code against the target. Levels 3-4:
-//    set typingStarted and, when the code is not 0, insert the character into
-//    Text1 (the frame does not insert it; Backspace, Delete and the arrows are
+//    set form.typingStarted and check the code against the target. Levels 3-4:
+//    set typingStarted and, when the code is not 0, have the character inserted
+//    into Text1 (Effect::InsertCharacter; Backspace, Delete and the arrows are
 //    left to the box itself and never reach this hook; Enter there presses Пуск
-//    while it is shown). Text1's change check is
-//    the strategy's own connection to text1()'s textChanged.
+//    while it is shown). Returns the effects the frame carries out. Text1's
+//    change check is the strategy's own connection to text1()'s textChanged.
 // 7. stop(frame, reason): first step of time-up and of the result button, after
 //    the frame emptied Command2's caption (levels 2-4) and, on the result button,
 //    set guardDone (per the row). Level 1: f3. Levels 3-4: empty the answer box.
@@ -71,8 +77,11 @@
 // time-up, result line, verdict, Caps Lock, guard, focus after key release and
 // Command2's mouse-down, and refusing to close.
 
+#include "core/DrillKeys.h"
 #include "core/DrillLogic.h"
 #include "core/Saturating.h"
+
+#include <QString>
 
 #include <QSizeF>
 
@@ -93,11 +102,18 @@ public:
     }
     virtual void start(DrillFrame& frame) { F2(frame); }
     virtual void F2(DrillFrame& frame) = 0;
-    virtual void keyDownExtra(DrillFrame& frame, Int16 keyCode) {
-        (void)frame;
+    virtual DrillEffects keyDownExtra(DrillContext& context, Int16 keyCode) {
+        (void)context;
         (void)keyCode;
+        return {};
     }
-    virtual void keyPress(DrillFrame& frame, std::uint8_t charCode) = 0;
+    virtual DrillEffects keyPress(DrillContext& context, std::uint8_t charCode) = 0;
+    // The target as the screen shows it and a screen reader tells it; empty
+    // before the first draw.
+    virtual QString shownTarget() const = 0;
+    // Effect::ShowTarget: what the drill's own controls show of the new target
+    // (level 1 lights its key), before the frame shows the text.
+    virtual void renderTarget(DrillFrame& frame) { (void)frame; }
     virtual void stop(DrillFrame& frame, StopReason reason) {
         (void)frame;
         (void)reason;

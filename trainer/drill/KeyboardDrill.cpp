@@ -21,6 +21,7 @@ KeyboardDrill::KeyboardDrill(KeyboardScreen screen) : screen_(screen) {}
 KeyboardDrill::~KeyboardDrill() = default;
 
 void KeyboardDrill::createControls(DrillFrame& frame) {
+    state_ = &frame.state();
     frame.setWindowTitle(screen_ == KeyboardScreen::Ru1 ? u"русский"_s : u"english"_s);
     // On level 1 the name Command2 belongs to the left system key of the
     // keyboard; the frame's hidden target display gives it up.
@@ -90,50 +91,17 @@ void KeyboardDrill::keepClearOfBar(DrillFrame& frame, const QProgressBar& bar) {
         setTopTwips(frame.command1(), topClearOfBar(topTwips(frame.command1()), barBottom));
 }
 
-void KeyboardDrill::start(DrillFrame& frame) {
-    if (screen_ == KeyboardScreen::Ru1)
-        keyboard_->assignYaCaption();
-    keyboard_->f3();
-    F2(frame);
-    keyboard_->f1(highlightSource(frame));
-    frame.showTarget(highlightSource(frame));
-}
-
 void KeyboardDrill::F2(DrillFrame& frame) {
-    drawNextTarget(screen_, target_, frame.ports().random, frame.ports().clock);
-    if (screen_ == KeyboardScreen::Ru1)
-        frame.state().targetKeyText = target_.text;
-    else
-        frame.focusInput();
+    DrillContext context = frame.context();
+    frame.apply(keyboardNextTarget(screen_, target_, context));
 }
 
-void KeyboardDrill::f4(DrillFrame& frame) {
-    frame.runClock();
-    if (screen_ == KeyboardScreen::Ru1)
-        keyboard_->assignYaCaption();
-    keyboard_->f3();
-    F2(frame);
-    keyboard_->f1(highlightSource(frame));
-    frame.showTarget(highlightSource(frame));
-    frame.focusInput();
+DrillEffects KeyboardDrill::keyDownExtra(DrillContext& context, Int16 keyCode) {
+    return keyboardKeyDown(screen_, context, keyCode);
 }
 
-void KeyboardDrill::keyDownExtra(DrillFrame& frame, Int16 keyCode) {
-    if (screen_ == KeyboardScreen::En1)
-        countEnglishErrorKey(keyCode, frame.state().level(LevelId::En1), frame.ports().sound);
-}
-
-void KeyboardDrill::keyPress(DrillFrame& frame, std::uint8_t charCode) {
-    // Every character that reaches the focus sink is checked, before the first
-    // start and after a stop too; it also lets the clock count.
-    frame.form().typingStarted = true;
-    const CheckOutcome outcome = countCharacter(charCode, target_.code, frame.stats(), frame.ports().sound);
-    if (outcome == CheckOutcome::Right)
-        f4(frame);
-    else
-        frame.focusInput();
-    if (screen_ == KeyboardScreen::Ru1)
-        frame.focusInput();
+DrillEffects KeyboardDrill::keyPress(DrillContext& context, std::uint8_t charCode) {
+    return keyboardKeyPress(screen_, target_, context, charCode);
 }
 
 void KeyboardDrill::stop(DrillFrame& frame, StopReason reason) {
@@ -142,8 +110,15 @@ void KeyboardDrill::stop(DrillFrame& frame, StopReason reason) {
     keyboard_->f3();
 }
 
-QString KeyboardDrill::highlightSource(DrillFrame& frame) const {
-    return screen_ == KeyboardScreen::Ru1 ? frame.state().targetKeyText : target_.text;
+QString KeyboardDrill::shownTarget() const {
+    return state_ ? keyboardShownTarget(screen_, target_, *state_) : target_.text;
+}
+
+void KeyboardDrill::renderTarget(DrillFrame& frame) {
+    (void)frame;
+    keyboard_->assignYaCaption();
+    keyboard_->f3();
+    keyboard_->f1(shownTarget());
 }
 
 } // namespace fingrel

@@ -5,9 +5,11 @@
 // character counts and brings the next key; a wrong one sounds "error" and
 // counts an error.
 //
-// The rules (target sets, the draw, the check) are in KeyboardTargets.h; this
-// is the strategy that plugs them into the drill frame.
+// The rules (target sets, the draw, the check) are in KeyboardTargets.h and what
+// a key does in DrillKeys.h; this is the strategy that plugs them into the
+// drill frame and lights the keys.
 
+#include "core/DrillKeys.h"
 #include "core/KeyboardTargets.h"
 #include "drill/DrillStrategy.h"
 
@@ -31,14 +33,13 @@ public:
 
     void createControls(DrillFrame& frame) override;
     void activate(DrillFrame& frame, QSizeF screenTwips) override;
-    void start(DrillFrame& frame) override;
     void F2(DrillFrame& frame) override;
-    void keyDownExtra(DrillFrame& frame, Int16 keyCode) override;
-    void keyPress(DrillFrame& frame, std::uint8_t charCode) override;
+    DrillEffects keyDownExtra(DrillContext& context, Int16 keyCode) override;
+    DrillEffects keyPress(DrillContext& context, std::uint8_t charCode) override;
     void stop(DrillFrame& frame, StopReason reason) override;
-
-    // The next target after a right character.
-    void f4(DrillFrame& frame);
+    QString shownTarget() const override;
+    // The keys lit afresh: Рус1's Я caption, every key back to normal, the target's keys lit.
+    void renderTarget(DrillFrame& frame) override;
 
     KeyboardScreen screen() const { return screen_; }
     const KeyboardTarget& target() const { return target_; }
@@ -49,10 +50,8 @@ public:
 private:
     // Moves what the progress bar would cover to just below it (a short screen).
     static void keepClearOfBar(DrillFrame& frame, const QProgressBar& bar);
-    // The text f1 looks for: TrainerState.targetKeyText on Рус1, the form's own on Анг1.
-    QString highlightSource(DrillFrame& frame) const;
-
     KeyboardScreen screen_;
+    const TrainerState* state_ = nullptr; // Рус1's target text is kept there
     KeyboardTarget target_;
     std::unique_ptr<OnScreenKeyboard> keyboard_;
     QLabel* background_ = nullptr; // Рус1's own background picture, under every control

@@ -23,36 +23,12 @@ QFont fontFor(const KeyFont& spec, const QFont& base) {
     return font;
 }
 
-// What a screen reader calls a key that shows no character of its own; the
-// others are called by their caption.
-QString spokenName(const KeySpec& spec) {
-    switch (spec.picture) {
-    case KeyPicture::Backspace:
-        return u"Backspace"_s;
-    case KeyPicture::System:
-        return u"Системная клавиша"_s;
-    case KeyPicture::Menu:
-        return u"Клавиша меню"_s;
-    case KeyPicture::None:
-    case KeyPicture::Dot:
-    case KeyPicture::Comma:
-        break;
-    }
-    if (spec.name == u"Command24")
-        return u"Пробел"_s;
-    if (spec.name == u"Command14")
-        return u"Enter"_s; // the upper half of Enter
-    if (spec.caption.isEmpty() && spec.name == yaKeyName())
-        return yaCaption();
-    return {};
-}
-
 } // namespace
 
 KeyButton::KeyButton(const KeySpec& spec, QWidget* parent)
     : QPushButton(spec.caption, parent), spec_(spec), back_(colourFromBgr(kKeyNormalColour)) {
     setObjectName(spec.name);
-    setAccessibleName(spokenName(spec));
+    setAccessibleName(spokenKeyName(spec));
     setFont(fontFor(spec.font, font()));
     setFixedSize(twipsToPixels(spec.width), twipsToPixels(spec.height));
     setAutoDefault(false);

@@ -1,7 +1,10 @@
 #pragma once
 
 // Level 2: one random symbol at a time on the display button, to be typed.
+// What a key does is symbolKeyPress() (core/DrillKeys.h); this strategy keeps
+// the target and hands the outcome to the frame.
 
+#include "core/DrillKeys.h"
 #include "core/SymbolTargets.h"
 #include "drill/DrillStrategy.h"
 
@@ -16,21 +19,17 @@ public:
     explicit SymbolDrill(LevelId level);
 
     void F2(DrillFrame& frame) override;
-    void keyPress(DrillFrame& frame, std::uint8_t charCode) override;
+    DrillEffects keyPress(DrillContext& context, std::uint8_t charCode) override;
+    QString shownTarget() const override { return target_.text; }
 
-    // Рус2: clock at 1000 ms, next symbol, focus to Command26.
-    void f4(DrillFrame& frame);
-
-    Int16 targetCode() const { return targetCode_; }
-    Int16 previousTargetCode() const { return previousTargetCode_; }
-    const QString& targetText() const { return targetText_; }
+    Int16 targetCode() const { return target_.code; }
+    Int16 previousTargetCode() const { return target_.previousCode; }
+    const QString& targetText() const { return target_.text; }
 
 private:
     LevelId level_;
     SymbolSet set_;
-    Int16 targetCode_ = 0;
-    Int16 previousTargetCode_ = 0;
-    QString targetText_;
+    SymbolTarget target_;
 };
 
 } // namespace fingrel

@@ -1,8 +1,6 @@
 #include "drill/TextDrill.h"
 
-#include "core/WordLists.h"
 #include "drill/DrillFrame.h"
-#include "platform/KeyInput.h"
 #include "ui/Look.h"
 
 #include <QColor>
@@ -15,40 +13,7 @@ namespace fingrel {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const WordList& listOf(LevelId level) {
-    switch (level) {
-    case LevelId::Ru4:
-        return russianPhrases();
-    case LevelId::En3:
-        return englishWords();
-    default:
-        return russianWords();
-    }
-}
-
-TextList textList(const WordList& words) {
-    return {words.size(), [&words](int index) { return words.entry(index); }};
-}
-
-} // namespace
-
-const TextDrillLook& textDrillLook(LevelId level) {
-    static const TextDrillLook russianWordsLook{{7965, 1452}, 36, {7725, 612}, 0x00FFFFFF, true};
-    static const TextDrillLook englishWordsLook{{6915, 1452}, 36, {6825, 612}, 0x0080FFFF, false};
-    static const TextDrillLook phrasesLook{{10575, 975}, 24, {9975, 612}, 0x00FFFFFF, true};
-    switch (level) {
-    case LevelId::Ru4:
-        return phrasesLook;
-    case LevelId::En3:
-        return englishWordsLook;
-    default:
-        return russianWordsLook;
-    }
-}
-
-TextDrill::TextDrill(LevelId level) : level_(level), list_(textList(listOf(level))) {}
+TextDrill::TextDrill(LevelId level) : level_(level) {}
 
 void TextDrill::createControls(DrillFrame& frame) {
     const TextDrillLook& look = textDrillLook(level_);
@@ -74,40 +39,21 @@ void TextDrill::createControls(DrillFrame& frame) {
 }
 
 void TextDrill::F2(DrillFrame& frame) {
-    Ports& ports = frame.ports();
-    drawNextTarget(target_, list_, level_, ports.random, ports.clock);
-    frame.showTarget(target_.targetText);
-    frame.focusInput();
+    frame.apply(textNextTarget(level_, target_, frame.context().draw));
 }
 
-void TextDrill::keyPress(DrillFrame& frame, std::uint8_t charCode) {
-    frame.form().typingStarted = true;
-    if (charCode != 0)
-        frame.text1()->insert(QString(fromCp1251(charCode)));
+DrillEffects TextDrill::keyPress(DrillContext& context, std::uint8_t charCode) {
+    return textKeyPress(context, charCode);
 }
 
 void TextDrill::stop(DrillFrame& frame, StopReason reason) {
     (void)reason;
-    frame.text1()->setText(QString()); // setText, not clear(): see Text1_Change
+    frame.apply({{.kind = Effect::ClearAnswer}});
 }
 
 void TextDrill::Text1_Change(DrillFrame& frame, const QString& text) {
-    if (!textMatches(text, target_.targetText, acceptedFormsFor(level_)))
-        return;
-
-    frame.ports().sound.playCue(u"click2"_s);
-    // Emptying the box runs this check once more; the empty text never matches.
-    // setText also forgets the box's undo history; clear() would be one more
-    // undoable edit, and the history of every letter of the lesson would pile up.
-    frame.text1()->setText(QString());
-    // The Russian word screen moves on through the whole start action, which
-    // also starts the clock of a run that had ended; the others only show the
-    // next target.
-    if (level_ == LevelId::Ru3)
-        frame.Command22_Click();
-    else
-        F2(frame);
-    increment(frame.stats().count);
+    DrillContext context = frame.context();
+    frame.apply(textAnswerChanged(level_, target_, context, text));
 }
 
 } // namespace fingrel

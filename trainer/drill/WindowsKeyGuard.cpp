@@ -22,7 +22,7 @@ bool WindowsKeyGuard::run() {
     ports_.pointer.setCursorPos(keys_.guardPoint);
     timer1_.start(kGuardIntervalMs);
     form_.guardHasRun = true;
-    ports_.sound.playCue(u"error"_s);
+    ports_.sound.play(Cue::Error);
 
     const QDateTime giveUpAt = ports_.clock.now().addMSecs(
         static_cast<qint64>(keys_.guardLength) * kGuardIntervalMs + kSafetyMarginMs);

@@ -1,4 +1,5 @@
 #include "platform/CueNames.h"
+#include "ports/CueName.h"
 
 #include <QFileInfo>
 
@@ -10,18 +11,18 @@ using namespace Qt::StringLiterals;
 namespace fingrel {
 
 std::optional<QString> bundledCuePath(const QString& name) {
-    static const std::array<std::pair<QString, QString>, 8> cues = {{
-        {u"J0074827"_s, u":/sounds/welcome.wav"_s},
-        {u"это подойдёт"_s, u":/sounds/accepted.wav"_s},
-        {u"Windows XP - стандартный звук"_s, u":/sounds/refused.wav"_s},
-        {u"click2"_s, u":/sounds/click.wav"_s},
-        {u"error"_s, u":/sounds/error.wav"_s},
-        {u"SUCCESS"_s, u":/sounds/success.wav"_s},
-        {u"FANFAR08"_s, u":/sounds/poor.wav"_s},
-        {u"спасибо"_s, u":/sounds/thanks.wav"_s},
+    static const std::array<std::pair<Cue, QString>, 8> cues = {{
+        {Cue::Welcome, u":/sounds/welcome.wav"_s},
+        {Cue::Accepted, u":/sounds/accepted.wav"_s},
+        {Cue::Refused, u":/sounds/refused.wav"_s},
+        {Cue::Click, u":/sounds/click.wav"_s},
+        {Cue::Error, u":/sounds/error.wav"_s},
+        {Cue::Success, u":/sounds/success.wav"_s},
+        {Cue::Poor, u":/sounds/poor.wav"_s},
+        {Cue::Thanks, u":/sounds/thanks.wav"_s},
     }};
     for (const auto& [cue, path] : cues)
-        if (cue == name)
+        if (cueName(cue) == name)
             return path;
     return std::nullopt;
 }

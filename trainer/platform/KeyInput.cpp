@@ -215,6 +215,10 @@ std::optional<std::uint8_t> charCode1251(const QKeyEvent& event) {
     return static_cast<std::uint8_t>(bytes->at(0));
 }
 
+KeyStroke readKey(const QKeyEvent& event) {
+    return {virtualKeyCode(event), charCode1251(event)};
+}
+
 QValidator::State Windows1251Validator::validate(QString& input, int&) const {
     return encode1251(input) ? Acceptable : Invalid;
 }

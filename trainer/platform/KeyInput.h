@@ -14,7 +14,16 @@ namespace fingrel {
 
 // The key-event adapter: what the trainer's filters and checks need of a key
 // event is the Windows virtual-key code of the physical key and the
-// Windows-1251 code of the character it typed.
+// Windows-1251 code of the character it typed. A screen asks once per key,
+// with readKey(), and hands the answer on.
+
+// One key as the screens see it.
+struct KeyStroke {
+    int virtualKey = 0;                   // virtualKeyCode()
+    std::optional<std::uint8_t> charCode; // charCode1251()
+};
+
+KeyStroke readKey(const QKeyEvent& event);
 
 // Virtual-key code of the physical key, the same under every layout: the
 // Russian layout's "ф" key is 65 ('A'), the /? key 191. Taken from the native

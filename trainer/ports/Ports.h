@@ -4,6 +4,8 @@
 // keyboard layout, pointer, printer, clock and randomness only through these
 // interfaces; the program's main passes the real ones, tests pass fakes.
 
+#include "ports/CueName.h"
+
 #include <QDateTime>
 #include <QPoint>
 #include <QSizeF>
@@ -20,6 +22,8 @@ public:
     virtual ~SoundPort() = default;
     virtual void playCue(const QString& name) = 0;
     virtual void beep() = 0;
+    // The program's own cues: playCue with the cue's name.
+    void play(Cue cue);
 };
 
 // Keyboard layouts by their Windows identifiers.

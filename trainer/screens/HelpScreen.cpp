@@ -102,7 +102,7 @@ void HelpScreen::Form_Load() {
 }
 
 void HelpScreen::Command1_Click() {
-    ports_.sound.playCue(u"click2"_s);
+    ports_.sound.play(Cue::Click);
     navigator_.showTitle();
 }
 

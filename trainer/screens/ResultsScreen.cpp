@@ -1,4 +1,5 @@
 #include "screens/ResultsScreen.h"
+#include "core/Greeting.h"
 #include "core/Palette.h"
 
 #include "core/ResultsRecord.h"
@@ -28,16 +29,6 @@ constexpr double kLevelLabelDesignTop = 5040; // Ан3's top before the first pl
 constexpr double kPictureSide = 2400;         // Image1 and Image2 at their design size
 
 } // namespace
-
-QString greetingEnding(const QString& surname) {
-    if (surname.endsWith(u'а') || surname.endsWith(u'я'))
-        return u"ая"_s;
-    return u"ый"_s;
-}
-
-QString greeting(const QString& surname) {
-    return u"Уважаем"_s + greetingEnding(surname) + u"  "_s + surname + u'!';
-}
 
 // The screen's controls with their design values, in the order they are made.
 struct ResultsScreen::Controls {
@@ -348,7 +339,7 @@ void ResultsScreen::lockWithMessage(const QString& message) {
 }
 
 void ResultsScreen::В_начало_Click() {
-    ports_.sound.playCue(u"click2"_s);
+    ports_.sound.play(Cue::Click);
     navigator_.focusTitleMinutes();
     navigator_.showTitle();
     setVerdict(QString());
@@ -383,7 +374,7 @@ void ResultsScreen::writeRecord() {
 
 void ResultsScreen::Выход_Click() {
     writeRecord();
-    ports_.sound.playCue(u"click2"_s);
+    ports_.sound.play(Cue::Click);
     В_начало->hide();
     Выход->hide();
     Хотите->show();
@@ -392,7 +383,7 @@ void ResultsScreen::Выход_Click() {
 }
 
 void ResultsScreen::Да_Click() {
-    ports_.sound.playCue(u"click2"_s);
+    ports_.sound.play(Cue::Click);
     Хотите->setText(u"Вставьте в принтер лист А5 и подтвердите печать"_s);
     Хотите->adjustSize();
     Да->hide();
@@ -416,7 +407,7 @@ void ResultsScreen::ОК_Click() {
 }
 
 void ResultsScreen::Нет_Click() {
-    ports_.sound.playCue(u"спасибо"_s);
+    ports_.sound.play(Cue::Thanks);
     Timer1->start(1000);
 }
 

@@ -17,12 +17,6 @@ class QTimer;
 
 namespace fingrel {
 
-// The ending of the header's greeting: "ая" after a surname ending in a
-// lower-case а or я, "ый" otherwise.
-QString greetingEnding(const QString& surname);
-// "Уважаем" + ending + two spaces + surname + "!".
-QString greeting(const QString& surname);
-
 // Рез: the results screen. One line per level worked (kept for the whole run),
 // the verdict of the last drill, the way back to the title screen and the way
 // out through the leaving service (the results log) and the printout.

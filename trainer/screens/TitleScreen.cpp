@@ -23,10 +23,6 @@ namespace fingrel {
 
 namespace {
 
-const QString kCueActivate = u"J0074827"_s;
-const QString kCueAccepted = u"это подойдёт"_s;
-const QString kCueRefused = u"Windows XP - стандартный звук"_s;
-const QString kCueClick = u"click2"_s;
 const QString kLockMessage = u"Нужно выйти из программы и зайти снова!"_s;
 
 constexpr std::uint32_t kFormBack = palette::kGreen;
@@ -65,6 +61,70 @@ void showPicture(QLabel* label, const QString& name, QSizeF twips) {
     label->setAlignment(Qt::AlignCenter);
 }
 
+// Image1, Image2, Picture1, Дата, Label1 to Label4, О_программе, Label5.
+std::array<LabelSpec, 10> titleLabels() {
+    return {{
+        {.name = u"Image1"_s,
+         .accessibleName = u"Пальчатка: клавиатурный тренажёр"_s,
+         .accessibleDescription = u"Заставка с названием программы"_s},
+        {.name = u"Image2"_s,
+         .accessibleName = u"Рисунок: клавиатура с красной клавишей и секундомер"_s,
+         .accessibleDescription = u"Украшение"_s},
+        {.name = u"Picture1"_s,
+         .opaque = true,
+         .accessibleName = u"Рисунок: левая рука на клавишах Ф, Ы, В, А"_s,
+         .accessibleDescription = u"Украшение"_s},
+        {.name = u"Дата"_s,
+         .caption = u"дата"_s,
+         .font = screenFont(14.25, false, true),
+         .fore = kBlack,
+         .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+        {.name = u"Label1"_s,
+         .caption = u"ввод фам"_s,
+         .font = screenFont(14.25),
+         .fore = kNavy,
+         .back = kRed},
+        {.name = u"Label2"_s,
+         .caption = u"Введите время работы в минутах"_s,
+         .font = screenFont(14.25),
+         .fore = kNavy,
+         .back = kLabel2Back},
+        {.name = u"Label3"_s, .caption = u"Русский"_s, .font = screenFont(14.25), .fore = kBlack},
+        {.name = u"Label4"_s, .caption = u"English"_s, .font = screenFont(14.25), .fore = kBlack},
+        {.name = u"О_программе"_s,
+         .caption = u"О программе"_s,
+         .font = screenFont(12, true),
+         .fore = kNavy,
+         .back = kYellow,
+         .opaque = true,
+         .command = true,
+         .accessibleDescription = u"Открыть справку о программе"_s},
+        {.name = u"Label5"_s,
+         .caption = u"Пальчатка: клавиатурный тренажёр. Кабинет информатики, 2026 год."_s,
+         .font = screenFont(8.25, true),
+         .fore = kCreditFore,
+         .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+    }};
+}
+
+struct LevelButtonRow {
+    LevelId level;
+    const char16_t* caption;
+    std::uint32_t designColour;
+    std::uint32_t restColour;
+};
+// Русск1 starts in the hover colour and takes its own after the first
+// mouse move over the form.
+constexpr std::array<LevelButtonRow, kLevelCount> kLevelButtonRows = {{
+    {LevelId::Ru1, u"1", 0x00FFFFC0, 0x00FFC0C0},
+    {LevelId::Ru2, u"2", 0x00FFFF80, 0x00FFFF80},
+    {LevelId::Ru3, u"3", 0x00FFFF00, 0x00FFFF00},
+    {LevelId::Ru4, u"4", 0x00C0C000, 0x00C0C000},
+    {LevelId::En1, u"1", 0x00FFC0FF, 0x00FFC0FF},
+    {LevelId::En2, u"2", 0x00FF80FF, 0x00FF80FF},
+    {LevelId::En3, u"3", 0x00FF00FF, 0x00FF00FF},
+}};
+
 } // namespace
 
 TitleScreen::TitleScreen(TrainerState& state, Ports ports, Navigator& navigator, QWidget* parent)
@@ -85,133 +145,9 @@ TitleScreen::TitleScreen(TrainerState& state, Ports ports, Navigator& navigator,
 }
 
 void TitleScreen::buildControls() {
-    const struct {
-        QLabel* TitleScreen::*control;
-        LabelSpec spec;
-    } labels[] = {
-        {&TitleScreen::Image1,
-         {.name = u"Image1"_s,
-          .accessibleName = u"Пальчатка: клавиатурный тренажёр"_s,
-          .accessibleDescription = u"Заставка с названием программы"_s}},
-        {&TitleScreen::Image2,
-         {.name = u"Image2"_s,
-          .accessibleName = u"Рисунок: клавиатура с красной клавишей и секундомер"_s,
-          .accessibleDescription = u"Украшение"_s}},
-        {&TitleScreen::Picture1,
-         {.name = u"Picture1"_s,
-          .opaque = true,
-          .accessibleName = u"Рисунок: левая рука на клавишах Ф, Ы, В, А"_s,
-          .accessibleDescription = u"Украшение"_s}},
-        {&TitleScreen::Дата,
-         {.name = u"Дата"_s,
-          .caption = u"дата"_s,
-          .font = screenFont(14.25, false, true),
-          .fore = kBlack,
-          .alignment = Qt::AlignLeft | Qt::AlignVCenter}},
-        {&TitleScreen::Label1,
-         {.name = u"Label1"_s,
-          .caption = u"ввод фам"_s,
-          .font = screenFont(14.25),
-          .fore = kNavy,
-          .back = kRed}},
-        {&TitleScreen::Label2,
-         {.name = u"Label2"_s,
-          .caption = u"Введите время работы в минутах"_s,
-          .font = screenFont(14.25),
-          .fore = kNavy,
-          .back = kLabel2Back}},
-        {&TitleScreen::Label3,
-         {.name = u"Label3"_s, .caption = u"Русский"_s, .font = screenFont(14.25), .fore = kBlack}},
-        {&TitleScreen::Label4,
-         {.name = u"Label4"_s, .caption = u"English"_s, .font = screenFont(14.25), .fore = kBlack}},
-        {&TitleScreen::О_программе,
-         {.name = u"О_программе"_s,
-          .caption = u"О программе"_s,
-          .font = screenFont(12, true),
-          .fore = kNavy,
-          .back = kYellow,
-          .opaque = true,
-          .command = true,
-          .accessibleDescription = u"Открыть справку о программе"_s}},
-        {&TitleScreen::Label5,
-         {.name = u"Label5"_s,
-          .caption = u"Пальчатка: клавиатурный тренажёр. Кабинет информатики, 2026 год."_s,
-          .font = screenFont(8.25, true),
-          .fore = kCreditFore,
-          .alignment = Qt::AlignLeft | Qt::AlignVCenter}},
-    };
-    for (const auto& l : labels) {
-        LabelSpec spec = l.spec;
-        spec.back = spec.back.value_or(kFormBack);
-        spec.fitCaption = false;
-        this->*l.control = makeLabel(this, spec);
-    }
-    showPicture(Image1, u"title_banner"_s, kImage1Size);
-    showPicture(Image2, u"title_image2"_s, kImage2Size);
-    showPicture(Picture1, u"title_picture1"_s, kPicture1Size);
-    О_программе->setCursor(Qt::PointingHandCursor);
-    О_программе->setMouseTracking(true);
-    О_программе->installEventFilter(this);
-    О_программе->setGeometry(twipsRect(kAboutDesignLeft, 0, kAboutSize.width(), kAboutSize.height()));
-
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(u"Text1"_s);
-    Text1->setMaxLength(30);
-    // Pasted text skips the filter; it may still hold only what the results log
-    // can store.
-    Text1->setValidator(new Windows1251Validator(Text1));
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(u"Text2"_s);
-    // A screen reader names the boxes by the prompts above them.
-    Text1->setAccessibleName(u"Фамилия"_s);
-    Text1->setAccessibleDescription(u"Введите свою фамилию"_s);
-    Text2->setAccessibleName(u"Время работы в минутах"_s);
-    Text2->setAccessibleDescription(u"Введите время работы в минутах"_s);
-    for (QLineEdit* box : {Text1, Text2}) {
-        box->setAlignment(Qt::AlignCenter);
-        box->setFont(screenFont(16.5));
-        QPalette bp = box->palette();
-        bp.setColor(QPalette::Base, colourFromBgr(kYellow));
-        bp.setColor(QPalette::Text, colourFromBgr(box == Text1 ? kNavy : kBlack));
-        box->setPalette(bp);
-        box->installEventFilter(this);
-    }
-
-    struct ButtonRow {
-        LevelId level;
-        const char16_t* caption;
-        std::uint32_t designColour;
-        std::uint32_t restColour;
-    };
-    // Русск1 starts in the hover colour and takes its own after the first
-    // mouse move over the form.
-    const std::array<ButtonRow, kLevelCount> rows = {{
-        {LevelId::Ru1, u"1", 0x00FFFFC0, 0x00FFC0C0},
-        {LevelId::Ru2, u"2", 0x00FFFF80, 0x00FFFF80},
-        {LevelId::Ru3, u"3", 0x00FFFF00, 0x00FFFF00},
-        {LevelId::Ru4, u"4", 0x00C0C000, 0x00C0C000},
-        {LevelId::En1, u"1", 0x00FFC0FF, 0x00FFC0FF},
-        {LevelId::En2, u"2", 0x00FF80FF, 0x00FF80FF},
-        {LevelId::En3, u"3", 0x00FF00FF, 0x00FF00FF},
-    }};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const LevelId level = rows[i].level;
-        const QString caption = QString::fromUtf16(rows[i].caption);
-        // The column heading tells the two rows of digits apart.
-        const QString language = levelInfo(level).language == Language::Russian ? u"Русский"_s : u"English"_s;
-        QPushButton* b = makeButton(this, {.name = levelInfo(level).buttonName,
-                                           .caption = caption,
-                                           .font = screenFont(14.25, true),
-                                           .back = rows[i].designColour,
-                                           .graphical = true,
-                                           .accessibleName = language + u", уровень "_s + caption,
-                                           .accessibleDescription = u"Начать упражнение «"_s +
-                                                                    drillScreenSpokenName(level) + u"»"_s});
-        b->setMouseTracking(true);
-        b->installEventFilter(this);
-        connect(b, &QPushButton::clicked, this, [this, level] { levelClick(level); });
-        levelButtons_[i] = {b, level, colourFromBgr(rows[i].restColour)};
-    }
+    buildLabels();
+    buildBoxes();
+    buildLevelButtons();
 
     Рез_тат = makeButton(this, {.name = u"Рез_тат"_s,
                                 .caption = u"Результат"_s,
@@ -241,6 +177,69 @@ void TitleScreen::buildControls() {
     Text1->setFocus();
 }
 
+void TitleScreen::buildLabels() {
+    QLabel** const controls[] = {&Image1, &Image2, &Picture1, &Дата,        &Label1,
+                                 &Label2, &Label3, &Label4,   &О_программе, &Label5};
+    const std::array<LabelSpec, 10> specs = titleLabels();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        LabelSpec spec = specs[i];
+        spec.back = spec.back.value_or(kFormBack);
+        spec.fitCaption = false;
+        *controls[i] = makeLabel(this, spec);
+    }
+    showPicture(Image1, u"title_banner"_s, kImage1Size);
+    showPicture(Image2, u"title_image2"_s, kImage2Size);
+    showPicture(Picture1, u"title_picture1"_s, kPicture1Size);
+    О_программе->setCursor(Qt::PointingHandCursor);
+    О_программе->setMouseTracking(true);
+    О_программе->installEventFilter(this);
+    О_программе->setGeometry(twipsRect(kAboutDesignLeft, 0, kAboutSize.width(), kAboutSize.height()));
+}
+
+void TitleScreen::buildBoxes() {
+    // Pasted text skips the filter; it may still hold only what the results log
+    // can store. A screen reader names the boxes by the prompts above them.
+    Text1 = makeLineEdit(this, {.name = u"Text1"_s,
+                                .accessibleName = u"Фамилия"_s,
+                                .accessibleDescription = u"Введите свою фамилию"_s,
+                                .maxLength = 30,
+                                .windows1251 = true});
+    Text2 = makeLineEdit(this, {.name = u"Text2"_s,
+                                .accessibleName = u"Время работы в минутах"_s,
+                                .accessibleDescription = u"Введите время работы в минутах"_s});
+    for (QLineEdit* box : {Text1, Text2}) {
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(screenFont(16.5));
+        QPalette bp = box->palette();
+        bp.setColor(QPalette::Base, colourFromBgr(kYellow));
+        bp.setColor(QPalette::Text, colourFromBgr(box == Text1 ? kNavy : kBlack));
+        box->setPalette(bp);
+        box->installEventFilter(this);
+    }
+}
+
+void TitleScreen::buildLevelButtons() {
+    for (std::size_t i = 0; i < kLevelButtonRows.size(); ++i) {
+        const LevelButtonRow& row = kLevelButtonRows[i];
+        const LevelId level = row.level;
+        const QString caption = QString::fromUtf16(row.caption);
+        // The column heading tells the two rows of digits apart.
+        const QString language = levelInfo(level).language == Language::Russian ? u"Русский"_s : u"English"_s;
+        QPushButton* b = makeButton(this, {.name = levelInfo(level).buttonName,
+                                           .caption = caption,
+                                           .font = screenFont(14.25, true),
+                                           .back = row.designColour,
+                                           .graphical = true,
+                                           .accessibleName = language + u", уровень "_s + caption,
+                                           .accessibleDescription = u"Начать упражнение «"_s +
+                                                                    drillScreenSpokenName(level) + u"»"_s});
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        connect(b, &QPushButton::clicked, this, [this, level] { levelClick(level); });
+        levelButtons_[i] = {b, level, colourFromBgr(row.restColour)};
+    }
+}
+
 void TitleScreen::activate() {
     // Each step goes on whatever the one before did.
     state_.level(LevelId::Ru1).plannedMinutes = 0;
@@ -248,7 +247,7 @@ void TitleScreen::activate() {
     Дата->setText(titleDateLine(ports_.clock.now().date()));
 
     move(0, 0);
-    ports_.sound.playCue(kCueActivate);
+    ports_.sound.play(Cue::Welcome);
     const QSizeF screen = ports_.screen.sizeTwips();
     resize(twipsRect(0, 0, screen.width(), screen.height()).size());
 
@@ -365,17 +364,18 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event) {
 bool TitleScreen::surnameKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
-    keyCodeDown_ = saturate16(virtualKeyCode(*key));
+    const KeyStroke stroke = readKey(*key);
+    keyCodeDown_ = saturate16(stroke.virtualKey);
     state_.lastKeyCode = keyCodeDown_;
 
-    const std::optional<std::uint8_t> code = charCode1251(*key);
-    if (!code || *code == 127) // Delete types nothing
-        return !key->text().isEmpty() && key->text() != u"\x7f"_s;
+    const std::optional<std::uint8_t> code = stroke.charCode;
+    if (!code || *code == ChDelete) // Delete types nothing
+        return !key->text().isEmpty() && key->text() != fromCp1251(ChDelete);
     const FilterResult result =
         applyKeyFilter(FilterScreen::Title, *code, keyCodeDown_, state_, ports_.layout);
     if (result.charCode == 0)
         return true;
-    if (result.charCode < 32 && result.charCode == *code)
+    if (result.charCode < ChSpace && result.charCode == *code)
         return false;
     Text1->insert(QString(fromCp1251(result.charCode)));
     return true;
@@ -384,9 +384,9 @@ bool TitleScreen::surnameKey(QKeyEvent* key) {
 bool TitleScreen::minutesKey(QKeyEvent* key) {
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
-    const std::optional<std::uint8_t> code = charCode1251(*key);
-    if (!code || *code == 127)
-        return !key->text().isEmpty() && key->text() != u"\x7f"_s;
+    const std::optional<std::uint8_t> code = readKey(*key).charCode;
+    if (!code || *code == ChDelete)
+        return !key->text().isEmpty() && key->text() != fromCp1251(ChDelete);
     return !minutesKeyAccepted(*code);
 }
 
@@ -395,7 +395,7 @@ void TitleScreen::Text1_Change() {
     if (change.tookOver)
         Label1->setAutoFillBackground(false);
     if (change.refused) {
-        ports_.sound.playCue(kCueRefused);
+        ports_.sound.play(Cue::Refused);
         navigator_.showResults();
         navigator_.resultsBoard().lockWithMessage(kLockMessage);
     }
@@ -416,31 +416,31 @@ void TitleScreen::Text2_Change() {
 void TitleScreen::levelClick(LevelId level) {
     switch (checkLevelRequest(Text1->text(), Text2->text())) {
     case LevelRequest::NoSurname:
-        ports_.sound.playCue(kCueRefused);
+        ports_.sound.play(Cue::Refused);
         setLabelBack(Label1, colourFromBgr(kRed), true);
         Text1->setFocus();
         return;
     case LevelRequest::NoMinutes:
-        ports_.sound.playCue(kCueRefused);
+        ports_.sound.play(Cue::Refused);
         setLabelBack(Label2, colourFromBgr(kRed), true);
         Text2->setFocus();
         return;
     case LevelRequest::Accepted:
         break;
     }
-    ports_.sound.playCue(kCueAccepted);
+    ports_.sound.play(Cue::Accepted);
     LevelStats& stats = state_.level(level);
     stats.plannedMinutes = plannedMinutesForLevel(stats, planFromMinutesText(Text2->text()));
     navigator_.showDrill(level);
 }
 
 void TitleScreen::Рез_тат_Click() {
-    ports_.sound.playCue(kCueClick);
+    ports_.sound.play(Cue::Click);
     navigator_.showResults();
 }
 
 void TitleScreen::О_программе_Click() {
-    ports_.sound.playCue(kCueClick);
+    ports_.sound.play(Cue::Click);
     navigator_.showHelp();
 }
 

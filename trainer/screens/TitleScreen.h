@@ -46,6 +46,9 @@ private:
     };
 
     void buildControls();
+    void buildLabels();
+    void buildBoxes();
+    void buildLevelButtons();
     void placeControls();
     bool isHoverControl(QObject* watched) const;
 

@@ -3,10 +3,12 @@
 #include "ui/CommandLabel.h"
 
 #include "core/Twips.h"
+#include "platform/KeyInput.h"
 
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -151,6 +153,18 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
     button->setAccessibleName(spec.accessibleName);
     button->setAccessibleDescription(spec.accessibleDescription);
     return button;
+}
+
+QLineEdit* makeLineEdit(QWidget* parent, const LineEditSpec& spec) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(spec.name);
+    if (spec.maxLength > 0)
+        box->setMaxLength(spec.maxLength);
+    if (spec.windows1251)
+        box->setValidator(new Windows1251Validator(box));
+    box->setAccessibleName(spec.accessibleName);
+    box->setAccessibleDescription(spec.accessibleDescription);
+    return box;
 }
 
 QLabel* makeLabel(QWidget* parent, const LabelSpec& spec) {

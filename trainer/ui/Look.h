@@ -14,6 +14,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace fingrel {
@@ -83,6 +84,15 @@ struct LabelSpec {
     QString accessibleDescription{};
 };
 QLabel* makeLabel(QWidget* parent, const LabelSpec& spec);
+
+struct LineEditSpec {
+    QString name{}; // objectName
+    QString accessibleName{};
+    QString accessibleDescription{};
+    int maxLength = 0;        // 0: the box's own limit
+    bool windows1251 = false; // accepts only text Windows-1251 can hold, pasted text included
+};
+QLineEdit* makeLineEdit(QWidget* parent, const LineEditSpec& spec);
 
 // Placement in twips: every screen lays itself out in twips, converted once.
 void placeTwips(QWidget* control, double left, double top);

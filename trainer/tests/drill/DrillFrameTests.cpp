@@ -1,3 +1,4 @@
+#include "core/VirtualKeys.h"
 #include "drill/DrillFrame.h"
 #include "drill/SymbolDrill.h"
 #include "platform/fakes/FakePorts.h"
@@ -34,11 +35,16 @@ public:
         F2(frame);
     }
     void F2(DrillFrame&) override { events.push_back("F2"); }
-    void keyPress(DrillFrame& frame, std::uint8_t code) override {
-        frame.form().typingStarted = true;
+    DrillEffects keyPress(DrillContext& context, std::uint8_t code) override {
+        context.form.typingStarted = true;
         pressed.push_back(code);
+        return {};
     }
-    void keyDownExtra(DrillFrame&, Int16 code) override { keyDowns.push_back(code); }
+    DrillEffects keyDownExtra(DrillContext&, Int16 code) override {
+        keyDowns.push_back(code);
+        return {};
+    }
+    QString shownTarget() const override { return {}; }
     void stop(DrillFrame&, StopReason reason) override {
         events.push_back(reason == StopReason::TimeUp ? "stop:timeup" : "stop:button");
     }
@@ -520,7 +526,7 @@ TEST_F(DrillFrameTest, EnterOnTheOffScreenButtonIsOnlyAKeyDown) {
     f.Command22_Click();
     pressKey(f.command26(), Qt::Key_Return, u"\r"_s);
     EXPECT_EQ(stats(LevelId::En2).errors, 1); // the forbidden key, not also a wrong character
-    EXPECT_EQ(state.lastKeyCode, 13);
+    EXPECT_EQ(state.lastKeyCode, VkReturn);
 }
 
 TEST_F(DrillFrameTest, TheLevelsKeyCodesAreReplacedByZeroFirst) {

@@ -114,10 +114,10 @@ struct VerdictCase {
 
 class VerdictTest : public ::testing::TestWithParam<VerdictCase> {};
 
-const VerdictStep kGood{kGoodVerdict, true, false, u"SUCCESS"_s};
-const VerdictStep kPoor{kPoorVerdict, false, false, u"FANFAR08"_s};
-const VerdictStep kGoodHiding{kGoodVerdict, true, true, u"SUCCESS"_s};
-const VerdictStep kPoorHiding{kPoorVerdict, false, true, u"FANFAR08"_s};
+const VerdictStep kGood{kGoodVerdict, true, false, Cue::Success};
+const VerdictStep kPoor{kPoorVerdict, false, false, Cue::Poor};
+const VerdictStep kGoodHiding{kGoodVerdict, true, true, Cue::Success};
+const VerdictStep kPoorHiding{kPoorVerdict, false, true, Cue::Poor};
 
 TEST_P(VerdictTest, GivesTheBranchesInOrder) {
     const VerdictCase& c = GetParam();

@@ -1,13 +1,20 @@
+#include "core/DrillKeys.h"
 #include "core/KeyboardTargets.h"
 #include "platform/fakes/FakePorts.h"
+#include "tests/support/DrillCoreFixture.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace fingrel;
+using namespace fingrel::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+LevelId levelOf(KeyboardScreen screen) {
+    return screen == KeyboardScreen::Ru1 ? LevelId::Ru1 : LevelId::En1;
+}
 
 constexpr KeyboardScreen kBoth[] = {KeyboardScreen::Ru1, KeyboardScreen::En1};
 
@@ -153,26 +160,73 @@ TEST(KeyboardCheck, CountsRightAndWrongCharacters) {
         {"any character before the first target", 'f', 0, CheckOutcome::Wrong},
         {"a dropped character before the first target", 0, 0, CheckOutcome::Wrong},
     };
-    for (const Row& row : rows) {
-        LevelStats stats;
-        stats.count = 5;
-        stats.errors = 2;
-        FakeSound sound;
-        EXPECT_EQ(countCharacter(row.typed, row.target, stats, sound), row.outcome) << row.name;
-        const bool right = row.outcome == CheckOutcome::Right;
-        EXPECT_EQ(stats.count, right ? 6 : 5) << row.name;
-        EXPECT_EQ(stats.errors, right ? 2 : 3) << row.name;
-        EXPECT_EQ(sound.cues, right ? QStringList() : QStringList{u"error"_s}) << row.name;
+    for (const KeyboardScreen screen : kBoth) {
+        const LevelId level = levelOf(screen);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(screenName(screen)) + ": " + row.name);
+            EXPECT_EQ(checkCharacter(row.typed, row.target), row.outcome);
+            DrillCoreFixture drill;
+            drill.random.values = {drawFor(screen, 34), drawFor(screen, 44)};
+            LevelStats& stats = drill.state.level(level);
+            stats.count = 5;
+            stats.errors = 2;
+            KeyboardTarget target{
+                .code = row.target, .previousCode = row.target, .text = targetTextOf(row.target)};
+            DrillContext context = drill.context(level);
+            const DrillEffects effects =
+                keyboardKeyPress(screen, target, context, static_cast<std::uint8_t>(row.typed));
+            const bool right = row.outcome == CheckOutcome::Right;
+            EXPECT_TRUE(drill.form.typingStarted);
+            EXPECT_EQ(stats.count, right ? 6 : 5);
+            EXPECT_EQ(stats.errors, right ? 2 : 3);
+            EXPECT_EQ(effects.contains(Effect::PlayCue), !right);
+            EXPECT_EQ(effects.contains(Effect::ShowTarget), right);
+            EXPECT_EQ(effects.contains(Effect::RunClock), right);
+            EXPECT_TRUE(effects.contains(Effect::FocusInput));
+            if (right) {
+                EXPECT_NE(target.code, row.target); // the next key is another one
+                EXPECT_EQ(target.previousCode, target.code);
+            } else {
+                EXPECT_EQ(target.code, row.target);
+                EXPECT_TRUE(*effects.begin() ==
+                            (DrillEffect{.kind = Effect::KeyWrong,
+                                         .charCode = static_cast<std::uint8_t>(row.typed)}));
+                EXPECT_EQ(effects.begin()[1], cueEffect(Cue::Error));
+            }
+        }
+    }
+}
+
+TEST(KeyboardCheck, Ru1KeepsItsTargetTextInTheStateEn1ItsOwn) {
+    for (const KeyboardScreen screen : kBoth) {
+        DrillCoreFixture drill;
+        drill.state.targetKeyText = u"x"_s;
+        drill.random.values = {drawFor(screen, 58)}; // ":"
+        KeyboardTarget target;
+        DrillContext context = drill.context(levelOf(screen));
+        const DrillEffects effects = keyboardNextTarget(screen, target, context);
+        EXPECT_EQ(target.text, u":"_s);
+        EXPECT_EQ(keyboardShownTarget(screen, target, drill.state), u":"_s);
+        EXPECT_EQ(drill.state.targetKeyText, screen == KeyboardScreen::Ru1 ? u":"_s : u"x"_s);
+        // Анг1 puts the focus back before the key is lit.
+        const DrillEffects expected =
+            screen == KeyboardScreen::Ru1
+                ? DrillEffects{{.kind = Effect::ShowTarget}}
+                : DrillEffects{{.kind = Effect::FocusInput}, {.kind = Effect::ShowTarget}};
+        EXPECT_TRUE(effects == expected) << screenName(screen);
     }
 }
 
 TEST(KeyboardCheck, CountersStopAtTheirLimit) {
-    LevelStats stats;
+    DrillCoreFixture drill;
+    LevelStats& stats = drill.state.level(LevelId::En1);
     stats.count = kInt16Max;
     stats.errors = kInt16Max;
-    FakeSound sound;
-    countCharacter('a', 'a', stats, sound);
-    countCharacter('b', 'a', stats, sound);
+    drill.random.values = {drawFor(KeyboardScreen::En1, 'b')};
+    KeyboardTarget target{.code = 'a', .previousCode = 'a', .text = u"a"_s};
+    DrillContext context = drill.context(LevelId::En1);
+    keyboardKeyPress(KeyboardScreen::En1, target, context, 'a');
+    keyboardKeyPress(KeyboardScreen::En1, target, context, 'a'); // now wrong: the target is b
     EXPECT_EQ(stats.count, kInt16Max);
     EXPECT_EQ(stats.errors, kInt16Max);
 }
@@ -190,11 +244,18 @@ TEST(KeyboardCheck, EnglishErrorKeys) {
         {"Shift", 16, false},   {"Tab", 9, false},     {"Caps Lock", 20, false},
         {"A", 65, false},       {"Insert", 45, false}, {"zeroed Num Lock", 0, false},
     };
-    for (const Row& row : rows) {
-        LevelStats en1;
-        FakeSound sound;
-        EXPECT_EQ(countEnglishErrorKey(row.keyCode, en1, sound), row.counts) << row.name;
-        EXPECT_EQ(en1.errors, row.counts ? 1 : 0) << row.name;
-        EXPECT_EQ(sound.cues.size(), row.counts ? 1 : 0) << row.name;
+    for (const KeyboardScreen screen : kBoth) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(screenName(screen)) + ": " + row.name);
+            DrillCoreFixture drill;
+            DrillContext context = drill.context(levelOf(screen));
+            const DrillEffects effects = keyboardKeyDown(screen, context, row.keyCode);
+            // Рус1 has no such step: these keys do nothing there by themselves.
+            const bool counts = row.counts && screen == KeyboardScreen::En1;
+            EXPECT_EQ(isEnglishErrorKey(row.keyCode), row.counts);
+            EXPECT_EQ(drill.state.level(LevelId::En1).errors, counts ? 1 : 0);
+            EXPECT_EQ(drill.state.level(LevelId::Ru1).errors, 0);
+            EXPECT_TRUE(effects == (counts ? DrillEffects{cueEffect(Cue::Error)} : DrillEffects{}));
+        }
     }
 }

@@ -345,3 +345,37 @@ TEST(KeyHighlight, ComparesCurrentCaptionsExactly) {
     EXPECT_TRUE(keysToLight(KeyboardScreen::Ru1, runningCaptions(KeyboardScreen::Ru1), u"Enter"_s).empty());
     EXPECT_TRUE(keysToLight(KeyboardScreen::En1, runningCaptions(KeyboardScreen::En1), QString()).empty());
 }
+
+TEST(KeyboardLayout, KeysWithoutACharacterOfTheirOwnHaveASpokenName) {
+    struct Row {
+        KeyboardScreen screen;
+        const char16_t* key;
+        QString spoken; // empty: called by its caption
+    };
+    const Row rows[] = {
+        {KeyboardScreen::Ru1, u"Command13", u"Backspace"_s},
+        {KeyboardScreen::En1, u"Command13", u"Backspace"_s},
+        {KeyboardScreen::Ru1, u"Command2", u"Системная клавиша"_s},
+        {KeyboardScreen::En1, u"Command3", u"Системная клавиша"_s},
+        {KeyboardScreen::Ru1, u"Command25", u"Клавиша меню"_s},
+        {KeyboardScreen::Ru1, u"Command24", u"Пробел"_s},
+        {KeyboardScreen::En1, u"Command14", u"Enter"_s},
+        // Рус1's я gets its caption only at run time; until then it is called by it.
+        {KeyboardScreen::Ru1, u"я", yaCaption()},
+    };
+    for (const Row& row : rows) {
+        const QString name = QString::fromUtf16(row.key);
+        SCOPED_TRACE(name.toStdString());
+        const std::optional<std::size_t> index = keyIndex(row.screen, name);
+        ASSERT_TRUE(index.has_value());
+        EXPECT_EQ(spokenKeyName(keyTable(row.screen)[*index]), row.spoken);
+    }
+    // A key with a caption of its own is called by it.
+    for (const KeyboardScreen screen : {KeyboardScreen::Ru1, KeyboardScreen::En1}) {
+        for (const KeySpec& key : keyTable(screen)) {
+            if (!key.caption.isEmpty() && key.picture == KeyPicture::None && key.name != u"Command24") {
+                EXPECT_TRUE(spokenKeyName(key).isEmpty()) << key.name.toStdString();
+            }
+        }
+    }
+}

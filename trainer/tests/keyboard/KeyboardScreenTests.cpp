@@ -1,3 +1,4 @@
+#include "core/VirtualKeys.h"
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
 #include "drill/KeyboardDrill.h"
@@ -227,8 +228,8 @@ TEST(KeyboardScreen, EnglishEditKeysAreErrorsEvenWithoutARun) {
         en.frame->keyDown(code);
     EXPECT_EQ(en.stats().errors, 9);
     EXPECT_EQ(en.fakes.sound.cues.count(u"error"_s), 9);
-    en.frame->keyDown(16); // Shift
-    en.frame->keyDown(9);  // Tab
+    en.frame->keyDown(VkShift);
+    en.frame->keyDown(VkTab);
     EXPECT_EQ(en.stats().errors, 9);
 
     KeyboardScreenFixture ru(LevelId::Ru1);

@@ -1,4 +1,5 @@
 #include "platform/CueNames.h"
+#include "ports/CueName.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QFile>
@@ -22,6 +23,10 @@ TEST(CueNames, EveryCueOfTheProgramHasABundledSound) {
         EXPECT_FALSE(paths.contains(source.path)) << "two cues share one sound";
         paths.append(source.path);
     }
+    // The program names its cues through the enum; each name is the one above.
+    ASSERT_EQ(std::size(cues), kAllCues.size());
+    for (std::size_t i = 0; i < kAllCues.size(); ++i)
+        EXPECT_EQ(cueName(kAllCues[i]), cues[i]) << i;
 }
 
 TEST(CueNames, NamesAreExact) {

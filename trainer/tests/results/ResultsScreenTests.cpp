@@ -1,3 +1,4 @@
+#include "core/Greeting.h"
 #include "core/ResultsRecord.h"
 #include "platform/fakes/FakePorts.h"
 #include "screens/ResultsScreen.h"

@@ -294,3 +294,26 @@ TEST_F(SymbolScreenTest, BeforeAnyDrawADroppedCharacterDoesNotMatchTheEmptyTarge
     EXPECT_EQ(stats(LevelId::Ru2).errors, 1);
     EXPECT_TRUE(frame->form().typingStarted);
 }
+
+TEST_F(SymbolScreenTest, KeysAndStopsReachTheKeyStatistics) {
+    DrillFrame& f = make(LevelId::Ru2);
+    f.Command22_Click();
+    const std::uint8_t first = static_cast<std::uint8_t>(symbol->targetCode());
+    pressKey(input(), Qt::Key_5, u"5"_s); // dropped: a wrong key
+    fakes.clock.advanceSeconds(2);
+    typeSymbol(target());
+    f.Command1_Click();
+
+    const std::vector<KeyRun>& runs = state.keyStats.runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].level, LevelId::Ru2);
+    const CharTally& tally = runs[0].chars.at(first);
+    EXPECT_EQ(tally.shown, 1u);
+    EXPECT_EQ(tally.firstTryRight, 0u);
+    EXPECT_EQ(tally.wrong, 1u);
+    EXPECT_EQ(tally.typedInstead, (std::map<std::uint8_t, std::uint32_t>{{0, 1}}));
+    EXPECT_EQ(tally.totalMs, 2000);
+    // The symbol shown after the right key belongs to this run; the next Пуск opens another.
+    f.Command22_Click();
+    EXPECT_EQ(state.keyStats.runs().size(), 2u);
+}

@@ -1,4 +1,5 @@
 #include "core/Twips.h"
+#include "core/VirtualKeys.h"
 #include "core/WordLists.h"
 #include "drill/DrillFrame.h"
 #include "drill/DrillScreens.h"
@@ -36,12 +37,12 @@ double valueFor(int index, int size) {
 // key press reports it.
 Int16 keyCodeOf(QChar c) {
     if (c == u' ')
-        return 32;
+        return VkSpace;
     if (c == u'-')
-        return 189;
+        return VkOemMinus;
     if (c.isDigit())
-        return static_cast<Int16>(48 + c.digitValue());
-    return 65; // any letter key: the filters of these screens judge letters by their character
+        return static_cast<Int16>(Vk0 + c.digitValue());
+    return VkA; // any letter key: the filters of these screens judge letters by their character
 }
 
 class TextScreen : public ::testing::Test {
@@ -141,6 +142,31 @@ TEST_F(TextScreen, TypedToItsLastLetterTheTargetClicksEmptiesTheBoxAndMovesOn) {
         EXPECT_EQ(drill->target().targetIndex, c.secondIndex);
         EXPECT_TRUE(frame->form().typingStarted);
         fakes.sound.cues.clear();
+    }
+}
+
+TEST_F(TextScreen, AFinishedAnswerReachesTheKeyStatisticsLetterByLetter) {
+    for (const LevelCase& c : kLevels) {
+        SCOPED_TRACE(c.name);
+        state.keyStats = KeyStats();
+        open(c.level);
+        nextIndices({c.firstIndex, c.secondIndex});
+        frame->Command22_Click();
+        type(c.firstText);
+        ASSERT_EQ(count(), 1);
+        type(c.secondText.left(1)); // unfinished when the run ends
+        frame->Command1_Click();
+
+        ASSERT_FALSE(state.keyStats.runs().empty());
+        const KeyRun& run = state.keyStats.runs().back();
+        EXPECT_EQ(run.level, c.level);
+        std::uint32_t shown = 0;
+        for (const auto& [code, tally] : run.chars) {
+            EXPECT_EQ(tally.firstTryRight, tally.shown) << int(code);
+            shown += tally.shown;
+        }
+        EXPECT_EQ(shown, static_cast<std::uint32_t>(c.firstText.size()));
+        EXPECT_TRUE(run.extra.empty());
     }
 }
 
@@ -315,7 +341,7 @@ TEST_F(TextScreen, TheContextMenuKeyReleasedInTheBoxRunsTheGuardOnce) {
         EXPECT_EQ(state.level(LevelId::En1).errors, penalties + 1);
         EXPECT_FALSE(fakes.pointer.clicks.empty());
         EXPECT_EQ(count(), 0);
-        frame->keyDown(93);
+        frame->keyDown(VkApps);
         frame->keyUp(65, true);
         EXPECT_EQ(state.level(LevelId::En1).errors, penalties + 1) << "only key 93 released runs it";
     }

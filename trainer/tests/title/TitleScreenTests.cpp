@@ -1,3 +1,4 @@
+#include "core/VirtualKeys.h"
 #include "platform/fakes/FakeNavigator.h"
 #include "platform/fakes/FakePorts.h"
 #include "screens/TitleScreen.h"
@@ -254,9 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TitleScreenTest, SurnameKeyDownRecordsTheKeyCode) {
     typeKey(surnameBox(), Qt::Key_I, u"I"_s, Qt::ShiftModifier);
-    EXPECT_EQ(state.lastKeyCode, 73);
+    EXPECT_EQ(state.lastKeyCode, VkA + 8); // the I key
     typeKey(surnameBox(), Qt::Key_Left, QString());
-    EXPECT_EQ(state.lastKeyCode, 37);
+    EXPECT_EQ(state.lastKeyCode, VkLeft);
 }
 
 TEST_F(TitleScreenTest, SurnameBoxEditsAndHoldsThirtyCharacters) {

@@ -1,0 +1,137 @@
+#include "core/KeyStats.h"
+
+#include "core/Cp1251.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace fingrel {
+
+namespace {
+
+bool isCharacterLevel(LevelId level) {
+    return level == LevelId::Ru1 || level == LevelId::Ru2 || level == LevelId::En1 || level == LevelId::En2;
+}
+
+std::uint8_t codeOf(QChar c) {
+    return toCp1251(c).value_or(0);
+}
+
+} // namespace
+
+std::vector<AlignStep> alignAnswer(const QString& target, const QString& typed) {
+    const auto n = static_cast<std::size_t>(target.size());
+    const auto m = static_cast<std::size_t>(typed.size());
+    // cost[i][j]: edits between the first i target and the first j typed characters.
+    std::vector<std::vector<std::uint32_t>> cost(n + 1, std::vector<std::uint32_t>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i)
+        cost[i][0] = static_cast<std::uint32_t>(i);
+    for (std::size_t j = 0; j <= m; ++j)
+        cost[0][j] = static_cast<std::uint32_t>(j);
+    for (std::size_t i = 1; i <= n; ++i)
+        for (std::size_t j = 1; j <= m; ++j) {
+            const std::uint32_t same =
+                target[static_cast<qsizetype>(i - 1)] == typed[static_cast<qsizetype>(j - 1)];
+            cost[i][j] =
+                std::min({cost[i - 1][j - 1] + (same ? 0u : 1u), cost[i - 1][j] + 1, cost[i][j - 1] + 1});
+        }
+    std::vector<AlignStep> steps;
+    std::size_t i = n, j = m;
+    while (i > 0 || j > 0) {
+        const QChar t = i > 0 ? target[static_cast<qsizetype>(i - 1)] : QChar();
+        const QChar y = j > 0 ? typed[static_cast<qsizetype>(j - 1)] : QChar();
+        // Read from the end: on a tie the extra or missed character is the later one.
+        if (j > 0 && cost[i][j] == cost[i][j - 1] + 1) {
+            steps.push_back({AlignStep::Kind::Extra, QChar(), y});
+            --j;
+        } else if (i > 0 && cost[i][j] == cost[i - 1][j] + 1) {
+            steps.push_back({AlignStep::Kind::Missed, t, QChar()});
+            --i;
+        } else {
+            steps.push_back({t == y ? AlignStep::Kind::Match : AlignStep::Kind::Substitution, t, y});
+            --i, --j;
+        }
+    }
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+}
+
+KeyRun& KeyStats::run(LevelId level) {
+    if (!open_ || runs_.empty() || runs_.back().level != level) {
+        runs_.push_back({.level = level, .chars = {}, .extra = {}});
+        open_ = true;
+    }
+    return runs_.back();
+}
+
+void KeyStats::targetShown(LevelId level, const QString& target, std::int64_t nowMs) {
+    if (target.isEmpty())
+        return;
+    KeyRun& current = run(level);
+    target_ = target;
+    shownAtMs_ = nowMs;
+    wrongForTarget_ = false;
+    typed_.clear();
+    if (isCharacterLevel(level))
+        ++current.chars[codeOf(target.front())].shown;
+}
+
+void KeyStats::characterJudged(LevelId level, std::uint8_t typed, bool right, std::int64_t nowMs) {
+    if (!open_ || target_.isEmpty() || !isCharacterLevel(level))
+        return; // nothing was shown yet in this run
+    CharTally& tally = run(level).chars[codeOf(target_.front())];
+    if (!right) {
+        ++tally.wrong;
+        ++tally.typedInstead[typed];
+        wrongForTarget_ = true;
+        return;
+    }
+    if (!wrongForTarget_)
+        ++tally.firstTryRight;
+    const std::int64_t ms = std::max<std::int64_t>(0, nowMs - shownAtMs_);
+    ++tally.timed;
+    tally.totalMs += ms;
+    tally.slowestMs = std::max(tally.slowestMs, ms);
+    if (tally.ms.size() < kMaxKeyTimes && storedTimes_ < kMaxKeptKeyTimes) {
+        tally.ms.push_back(static_cast<std::int32_t>(std::min<std::int64_t>(ms, INT32_MAX)));
+        ++storedTimes_;
+    }
+    target_.clear(); // judged; the next one comes with its own targetShown
+}
+
+void KeyStats::characterTyped(LevelId level, std::uint8_t typed) {
+    if (open_ && !target_.isEmpty() && !isCharacterLevel(level))
+        typed_ += fromCp1251(typed);
+}
+
+void KeyStats::answerDone(LevelId level) {
+    if (!open_ || target_.isEmpty() || isCharacterLevel(level))
+        return;
+    KeyRun& current = run(level);
+    for (const AlignStep& step : alignAnswer(target_, typed_)) {
+        if (step.kind == AlignStep::Kind::Extra) {
+            ++current.extra[codeOf(step.typed)];
+            continue;
+        }
+        CharTally& tally = current.chars[codeOf(step.target)];
+        ++tally.shown;
+        if (step.kind == AlignStep::Kind::Match) {
+            ++tally.firstTryRight;
+        } else if (step.kind == AlignStep::Kind::Substitution) {
+            ++tally.wrong;
+            ++tally.typedInstead[codeOf(step.typed)];
+        } else {
+            ++tally.missed;
+        }
+    }
+    target_.clear();
+    typed_.clear();
+}
+
+void KeyStats::endRun() {
+    open_ = false;
+    target_.clear();
+    typed_.clear();
+}
+
+} // namespace fingrel
