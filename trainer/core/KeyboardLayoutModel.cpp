@@ -31,9 +31,9 @@ KeyFont toolkitDefault() {
     return {};
 }
 
-KeySpec key(const QString& name, const QString& caption, double column, double row, double width,
-            double height, KeyFont font = arial(13.5)) {
-    KeySpec k;
+KeyPlace key(const QString& name, const QString& caption, double column, double row, double width,
+             double height, KeyFont font = arial(13.5)) {
+    KeyPlace k;
     k.name = name;
     k.caption = caption;
     k.column = column;
@@ -44,16 +44,16 @@ KeySpec key(const QString& name, const QString& caption, double column, double r
     return k;
 }
 
-KeySpec drillKey(const QString& name, const QString& caption, double column, double row, double width,
-                 double height, KeyFont font = arial(13.5)) {
-    KeySpec k = key(name, caption, column, row, width, height, std::move(font));
+KeyPlace drillKey(const QString& name, const QString& caption, double column, double row, double width,
+                  double height, KeyFont font = arial(13.5)) {
+    KeyPlace k = key(name, caption, column, row, width, height, std::move(font));
     k.role = KeyRole::Drill;
     return k;
 }
 
-KeySpec pictureKey(const QString& name, KeyPicture picture, double column, double row, double width,
-                   double height) {
-    KeySpec k = key(name, QString(), column, row, width, height);
+KeyPlace pictureKey(const QString& name, KeyPicture picture, double column, double row, double width,
+                    double height) {
+    KeyPlace k = key(name, QString(), column, row, width, height);
     k.picture = picture;
     return k;
 }
@@ -72,19 +72,19 @@ double lowerColumn(int k) {
 }
 
 // Letter keys named by their own letter, one per character of letters.
-void addLetters(std::vector<KeySpec>& keys, const QString& letters, double (*column)(int), double row) {
+void addLetters(std::vector<KeyPlace>& keys, const QString& letters, double (*column)(int), double row) {
     for (int k = 0; k < letters.size(); ++k) {
         const QString letter(letters[k]);
         keys.push_back(drillKey(letter, letter, column(k), row, kLetterKey, kLetterKey));
     }
 }
 
-KeySpec digitRowKey(const QString& name, const QString& caption, int k) {
+KeyPlace digitRowKey(const QString& name, const QString& caption, int k) {
     return key(name, caption, digitColumn(k), kRow0, kWideKey, kWideKey);
 }
 
 // The digit keys 8, 9, 0, - and + are the same on both screens.
-void addRightDigitKeys(std::vector<KeySpec>& keys) {
+void addRightDigitKeys(std::vector<KeyPlace>& keys) {
     keys.push_back(digitRowKey(u"Command8"_s, u"*"_s, 7));
     keys.push_back(digitRowKey(u"Command9"_s, u"("_s, 8));
     keys.push_back(digitRowKey(u"Command10"_s, u")"_s, 9));
@@ -100,7 +100,7 @@ struct ModifierFonts {
 };
 
 // The bottom row is the same on both screens but for its fonts.
-void addBottomRow(std::vector<KeySpec>& keys, const ModifierFonts& fonts) {
+void addBottomRow(std::vector<KeyPlace>& keys, const ModifierFonts& fonts) {
     keys.push_back(key(u"Command4"_s, u"Ctrl"_s, 0, kRow4, 972, 612, fonts.leftCtrl));
     keys.push_back(pictureKey(u"Command2"_s, KeyPicture::System, 1092, kRow4, 732, 612));
     keys.push_back(key(u"Command6"_s, u"Alt"_s, 1944, kRow4, 732, 612, fonts.altAndRightCtrl));
@@ -112,14 +112,14 @@ void addBottomRow(std::vector<KeySpec>& keys, const ModifierFonts& fonts) {
     keys.push_back(key(u"Command19"_s, u"Ctrl"_s, 9750, kRow4, kWideKey, kWideKey, fonts.altAndRightCtrl));
 }
 
-KeySpec capsLockKey() {
-    KeySpec caps = key(u"Command21"_s, u"Caps Lock"_s, 0, kRow2, 1212, 612, arial(10.5, true));
+KeyPlace capsLockKey() {
+    KeyPlace caps = key(u"Command21"_s, u"Caps Lock"_s, 0, kRow2, 1212, 612, arial(10.5, true));
     caps.press = KeyPress::RefocusUnlessCaps;
     return caps;
 }
 
-std::vector<KeySpec> buildEnglish() {
-    std::vector<KeySpec> keys;
+std::vector<KeyPlace> buildEnglish() {
+    std::vector<KeyPlace> keys;
     keys.reserve(63);
     const ModifierFonts fonts{arial(11.25, true), arial(11.25, true), arial(11.25, true), sansSerif(9.75)};
 
@@ -167,18 +167,18 @@ std::vector<KeySpec> buildEnglish() {
     return keys;
 }
 
-std::vector<KeySpec> buildRussian() {
-    std::vector<KeySpec> keys;
+std::vector<KeyPlace> buildRussian() {
+    std::vector<KeyPlace> keys;
     keys.reserve(63);
     const ModifierFonts fonts{arial(12, true), arial(10.5, true), arial(12, true), sansSerif(12)};
 
     // Digit row, with the Russian layout's shifted digits: double quote, №, ; and :.
-    KeySpec yo = key(u"ё"_s, u"ё"_s, 0, kRow0, 492, 612);
+    KeyPlace yo = key(u"ё"_s, u"ё"_s, 0, kRow0, 492, 612);
     yo.role = KeyRole::ScannedOnly;
     keys.push_back(yo);
     keys.push_back(digitRowKey(u"Воскл_зн"_s, u"!"_s, 0));
     keys.push_back(drillKey(u"Кавычки"_s, u"\""_s, digitColumn(1), kRow0, kWideKey, kWideKey));
-    KeySpec number = digitRowKey(u"Номер"_s, u"№"_s, 2);
+    KeyPlace number = digitRowKey(u"Номер"_s, u"№"_s, 2);
     number.role = KeyRole::ScannedOnly;
     keys.push_back(number);
     // Like every other key, a press on it hands the focus back to the sink: a
@@ -208,10 +208,10 @@ std::vector<KeySpec> buildRussian() {
     keys[ya].caption.clear();
     // The comma's caption is kept tiny behind its picture; the dot's key has
     // the toolkit's font.
-    KeySpec comma = drillKey(u"запятая"_s, u","_s, lowerColumn(9), 2196, 612, 396, arial(3));
+    KeyPlace comma = drillKey(u"запятая"_s, u","_s, lowerColumn(9), 2196, 612, 396, arial(3));
     comma.picture = KeyPicture::Comma;
     keys.push_back(comma);
-    KeySpec dot = drillKey(u"точка"_s, u"."_s, lowerColumn(9), 2564, 612, 252, toolkitDefault());
+    KeyPlace dot = drillKey(u"точка"_s, u"."_s, lowerColumn(9), 2564, 612, 252, toolkitDefault());
     dot.picture = KeyPicture::Dot;
     keys.push_back(dot);
     keys.push_back(
@@ -260,9 +260,9 @@ QSizeF keyPictureSize(KeyPicture picture) {
     return {};
 }
 
-const std::vector<KeySpec>& keyTable(KeyboardScreen screen) {
-    static const std::vector<KeySpec> russian = buildRussian();
-    static const std::vector<KeySpec> english = buildEnglish();
+const std::vector<KeyPlace>& keyTable(KeyboardScreen screen) {
+    static const std::vector<KeyPlace> russian = buildRussian();
+    static const std::vector<KeyPlace> english = buildEnglish();
     return screen == KeyboardScreen::Ru1 ? russian : english;
 }
 
@@ -283,7 +283,7 @@ QString yaCaption() {
 
 std::vector<QString> runningCaptions(KeyboardScreen screen) {
     std::vector<QString> captions;
-    for (const KeySpec& k : keyTable(screen))
+    for (const KeyPlace& k : keyTable(screen))
         captions.push_back(k.caption);
     if (screen == KeyboardScreen::Ru1)
         if (auto ya = keyIndex(screen, yaKeyName()))
@@ -320,7 +320,7 @@ std::vector<std::size_t> keysToLight(KeyboardScreen screen, const std::vector<QS
 
 // What a screen reader calls a key that shows no character of its own; the
 // others are called by their caption.
-QString spokenKeyName(const KeySpec& spec) {
+QString spokenKeyName(const KeyPlace& spec) {
     switch (spec.picture) {
     case KeyPicture::Backspace:
         return u"Backspace"_s;
@@ -346,7 +346,7 @@ KeyboardOrigin keyboardOrigin(QSizeF screenTwips) {
     return {(screenTwips.width() - kKeyboardWidth) * 0.5, screenTwips.height() * 0.36};
 }
 
-QRectF keyRect(const KeySpec& key, KeyboardOrigin origin) {
+QRectF keyRect(const KeyPlace& key, KeyboardOrigin origin) {
     return {origin.left + key.column, origin.top + key.row, key.width, key.height};
 }
 
@@ -377,8 +377,8 @@ std::optional<QPointF> frameControlTopLeft(KeyboardScreen screen, QStringView na
 
 ProgressBarPlace progressBarPlace(KeyboardScreen screen, KeyboardOrigin origin) {
     const auto& keys = keyTable(screen);
-    const KeySpec& leftCtrl = keys[*keyIndex(screen, u"Command4")];
-    const KeySpec& rightCtrl = keys[*keyIndex(screen, u"Command19")];
+    const KeyPlace& leftCtrl = keys[*keyIndex(screen, u"Command4")];
+    const KeyPlace& rightCtrl = keys[*keyIndex(screen, u"Command19")];
     return {origin.left + leftCtrl.column, origin.top + leftCtrl.row + leftCtrl.height + 300,
             rightCtrl.column - leftCtrl.column};
 }

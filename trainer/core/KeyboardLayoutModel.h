@@ -57,7 +57,7 @@ enum class KeyPress {
     RefocusUnlessCaps, // the same, unless the last key down was Caps Lock (20)
 };
 
-struct KeySpec {
+struct KeyPlace {
     QString name;      // the button's objectName
     QString caption;   // as designed; empty for picture keys, and for Рус1's я (assigned at run time)
     double column = 0; // offset from keyboardLeft
@@ -72,7 +72,7 @@ struct KeySpec {
 
 // The 63 keys of a screen, row by row, left to right; a split key's upper half
 // comes before its lower half.
-const std::vector<KeySpec>& keyTable(KeyboardScreen screen);
+const std::vector<KeyPlace>& keyTable(KeyboardScreen screen);
 
 // The index of the key of that name in keyTable(screen), if there is one.
 std::optional<std::size_t> keyIndex(KeyboardScreen screen, QStringView name);
@@ -102,7 +102,7 @@ std::vector<std::size_t> keysToLight(KeyboardScreen screen, const std::vector<QS
 // (Backspace, the system and menu keys, the space bar, Enter, Рус1's я before
 // its caption is assigned); empty for the others, which are called by their
 // caption.
-QString spokenKeyName(const KeySpec& spec);
+QString spokenKeyName(const KeyPlace& spec);
 
 // Where the keyboard's top-left corner goes on a screen of that size: centred
 // horizontally, at 36 % of the height. Not clamped: on a screen narrower than
@@ -114,7 +114,7 @@ struct KeyboardOrigin {
 KeyboardOrigin keyboardOrigin(QSizeF screenTwips);
 
 // A key's rectangle on the screen, in twips.
-QRectF keyRect(const KeySpec& key, KeyboardOrigin origin);
+QRectF keyRect(const KeyPlace& key, KeyboardOrigin origin);
 
 // Top-left corner of one of the frame's controls on a level-1 screen, from the
 // screen size and the control's own current size: Command22, Command1,

@@ -119,7 +119,7 @@ DrillFrame::~DrillFrame() = default;
 namespace {
 
 // Пуск, Результат and the target display, in the order of the frame's members.
-std::array<ButtonSpec, 3> commonButtons(const DrillLevelRow& row) {
+std::array<ButtonLook, 3> commonButtons(const DrillLevelRow& row) {
     return {{
         {.name = u"Command22"_s,
          .caption = u"Пуск"_s,
@@ -147,7 +147,7 @@ std::array<ButtonSpec, 3> commonButtons(const DrillLevelRow& row) {
 }
 
 struct CommonLabel {
-    LabelSpec spec;
+    LabelLook spec;
     bool levelsOneTwoOnly;
 };
 
@@ -172,7 +172,7 @@ void DrillFrame::buildCommonControls() {
     if (row_.screen.hasBackground)
         background_ = picture(u"drill_background"_s);
 
-    const std::array<ButtonSpec, 3> buttonSpecs = commonButtons(row_);
+    const std::array<ButtonLook, 3> buttonSpecs = commonButtons(row_);
     QPushButton** const buttons[] = {&Command22, &Command1, &Command2};
     for (std::size_t i = 0; i < buttonSpecs.size(); ++i)
         *buttons[i] = makeButton(this, buttonSpecs[i]);

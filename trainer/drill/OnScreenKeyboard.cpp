@@ -25,7 +25,7 @@ QFont fontFor(const KeyFont& spec, const QFont& base) {
 
 } // namespace
 
-KeyButton::KeyButton(const KeySpec& spec, QWidget* parent)
+KeyButton::KeyButton(const KeyPlace& spec, QWidget* parent)
     : QPushButton(spec.caption, parent), spec_(spec), back_(colourFromBgr(kKeyNormalColour)) {
     setObjectName(spec.name);
     setAccessibleName(spokenKeyName(spec));

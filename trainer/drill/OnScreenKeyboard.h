@@ -29,9 +29,9 @@ namespace fingrel {
 class KeyButton final : public QPushButton {
     Q_OBJECT
 public:
-    KeyButton(const KeySpec& spec, QWidget* parent);
+    KeyButton(const KeyPlace& spec, QWidget* parent);
 
-    const KeySpec& spec() const { return spec_; }
+    const KeyPlace& spec() const { return spec_; }
     QColor backColour() const { return back_; }
     void setBackColour(const QColor& colour);
     const QPixmap& picture() const { return picture_; }
@@ -44,7 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    KeySpec spec_;
+    KeyPlace spec_;
     QColor back_;
     QPixmap picture_;
 };

@@ -62,7 +62,7 @@ void showPicture(QLabel* label, const QString& name, QSizeF twips) {
 }
 
 // Image1, Image2, Picture1, Дата, Label1 to Label4, О_программе, Label5.
-std::array<LabelSpec, 10> titleLabels() {
+std::array<LabelLook, 10> titleLabels() {
     return {{
         {.name = u"Image1"_s,
          .accessibleName = u"Пальчатка: клавиатурный тренажёр"_s,
@@ -180,9 +180,9 @@ void TitleScreen::buildControls() {
 void TitleScreen::buildLabels() {
     QLabel** const controls[] = {&Image1, &Image2, &Picture1, &Дата,        &Label1,
                                  &Label2, &Label3, &Label4,   &О_программе, &Label5};
-    const std::array<LabelSpec, 10> specs = titleLabels();
+    const std::array<LabelLook, 10> specs = titleLabels();
     for (std::size_t i = 0; i < specs.size(); ++i) {
-        LabelSpec spec = specs[i];
+        LabelLook spec = specs[i];
         spec.back = spec.back.value_or(kFormBack);
         spec.fitCaption = false;
         *controls[i] = makeLabel(this, spec);

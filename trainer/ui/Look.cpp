@@ -131,7 +131,7 @@ void setGraphicalBack(QPushButton* button, const QColor& colour) {
     button->setPalette(p);
 }
 
-QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
+QPushButton* makeButton(QWidget* parent, const ButtonLook& spec) {
     QPushButton* button =
         spec.graphical ? new GraphicalButton(spec.caption, parent) : new QPushButton(spec.caption, parent);
     button->setObjectName(spec.name);
@@ -155,7 +155,7 @@ QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec) {
     return button;
 }
 
-QLineEdit* makeLineEdit(QWidget* parent, const LineEditSpec& spec) {
+QLineEdit* makeLineEdit(QWidget* parent, const LineEditLook& spec) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(spec.name);
     if (spec.maxLength > 0)
@@ -167,7 +167,7 @@ QLineEdit* makeLineEdit(QWidget* parent, const LineEditSpec& spec) {
     return box;
 }
 
-QLabel* makeLabel(QWidget* parent, const LabelSpec& spec) {
+QLabel* makeLabel(QWidget* parent, const LabelLook& spec) {
     QLabel* label = spec.command ? new CommandLabel(spec.caption, parent) : new QLabel(spec.caption, parent);
     label->setObjectName(spec.name);
     label->setAlignment(spec.alignment);

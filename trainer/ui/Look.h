@@ -57,7 +57,7 @@ private:
 // palette only.
 void setGraphicalBack(QPushButton* button, const QColor& colour);
 
-struct ButtonSpec {
+struct ButtonLook {
     QString name{}; // objectName
     QString caption{};
     QSizeF sizeTwips{}; // empty: the button's own size
@@ -68,9 +68,9 @@ struct ButtonSpec {
     QString accessibleName{};            // what a screen reader calls it; empty: the caption
     QString accessibleDescription{};
 };
-QPushButton* makeButton(QWidget* parent, const ButtonSpec& spec);
+QPushButton* makeButton(QWidget* parent, const ButtonLook& spec);
 
-struct LabelSpec {
+struct LabelLook {
     QString name{}; // objectName
     QString caption{};
     std::optional<QFont> font{};
@@ -83,16 +83,16 @@ struct LabelSpec {
     QString accessibleName{}; // what a screen reader calls it; empty: the caption
     QString accessibleDescription{};
 };
-QLabel* makeLabel(QWidget* parent, const LabelSpec& spec);
+QLabel* makeLabel(QWidget* parent, const LabelLook& spec);
 
-struct LineEditSpec {
+struct LineEditLook {
     QString name{}; // objectName
     QString accessibleName{};
     QString accessibleDescription{};
     int maxLength = 0;        // 0: the box's own limit
     bool windows1251 = false; // accepts only text Windows-1251 can hold, pasted text included
 };
-QLineEdit* makeLineEdit(QWidget* parent, const LineEditSpec& spec);
+QLineEdit* makeLineEdit(QWidget* parent, const LineEditLook& spec);
 
 // Placement in twips: every screen lays itself out in twips, converted once.
 void placeTwips(QWidget* control, double left, double top);

@@ -64,10 +64,10 @@ KeyboardView::KeyboardView(const QString& layout, const QString& title, QWidget*
     : QWidget(parent), layout_(layout) {
     setAccessibleName(title);
     const KeyboardScreen screen = layout == u"en"_s ? KeyboardScreen::En1 : KeyboardScreen::Ru1;
-    const std::vector<KeySpec>& table = keyTable(screen);
+    const std::vector<KeyPlace>& table = keyTable(screen);
     const std::vector<QString> captions = runningCaptions(screen);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const KeySpec& spec = table[i];
+        const KeyPlace& spec = table[i];
         QString character;
         if (spec.name == u"Command24"_s)
             character = u" "_s;

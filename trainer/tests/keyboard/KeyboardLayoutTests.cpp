@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const KeySpec& keyOf(KeyboardScreen screen, const QString& name) {
+const KeyPlace& keyOf(KeyboardScreen screen, const QString& name) {
     const auto index = keyIndex(screen, name);
     EXPECT_TRUE(index.has_value()) << name.toStdString();
     return keyTable(screen).at(index.value_or(0));
@@ -105,7 +105,7 @@ TEST(KeyTable, SixtyThreeUniquelyNamedKeysInsideTheKeyboard) {
         const auto& keys = keyTable(screen);
         EXPECT_EQ(keys.size(), 63u) << screenName(screen);
         QSet<QString> names;
-        for (const KeySpec& key : keys) {
+        for (const KeyPlace& key : keys) {
             names.insert(key.name);
             EXPECT_GE(key.column, 0) << key.name.toStdString();
             EXPECT_LE(key.column + key.width, kKeyboardWidth) << key.name.toStdString();
@@ -193,7 +193,7 @@ TEST(KeyTable, KeysThatDifferFromTheirNeighbours) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(screenName(row.screen)) + " " + text(row.name));
-        const KeySpec& key = keyOf(row.screen, QString::fromUtf16(row.name));
+        const KeyPlace& key = keyOf(row.screen, QString::fromUtf16(row.name));
         EXPECT_EQ(key.caption, QString::fromUtf16(row.caption));
         EXPECT_DOUBLE_EQ(key.column, row.column);
         EXPECT_DOUBLE_EQ(key.row, row.row);
@@ -201,7 +201,7 @@ TEST(KeyTable, KeysThatDifferFromTheirNeighbours) {
         EXPECT_DOUBLE_EQ(key.height, row.height);
     }
     // No key of the English screen shows an ampersand.
-    for (const KeySpec& key : keyTable(KeyboardScreen::En1))
+    for (const KeyPlace& key : keyTable(KeyboardScreen::En1))
         EXPECT_NE(key.caption, u"&"_s);
 }
 
@@ -239,7 +239,7 @@ TEST(KeyTable, FontsOfTheExceptions) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(screenName(row.screen)) + " " + text(row.name));
-        const KeySpec& key = keyOf(row.screen, QString::fromUtf16(row.name));
+        const KeyPlace& key = keyOf(row.screen, QString::fromUtf16(row.name));
         EXPECT_EQ(key.font.family, QString::fromUtf16(row.family));
         EXPECT_DOUBLE_EQ(key.font.pointSize, row.points);
         EXPECT_EQ(key.font.bold, row.bold);
@@ -264,7 +264,7 @@ TEST(KeyTable, PicturesByRole) {
         {KeyboardScreen::En1, u"тчк", KeyPicture::None, u"", {}},
     };
     for (const Row& row : rows) {
-        const KeySpec& key = keyOf(row.screen, QString::fromUtf16(row.name));
+        const KeyPlace& key = keyOf(row.screen, QString::fromUtf16(row.name));
         EXPECT_EQ(key.picture, row.picture) << text(row.name);
         EXPECT_EQ(keyPictureName(key.picture), QString::fromUtf16(row.resource)) << text(row.name);
         EXPECT_EQ(keyPictureSize(key.picture), row.pixels) << text(row.name);
@@ -273,7 +273,7 @@ TEST(KeyTable, PicturesByRole) {
 
 TEST(KeyTable, OnlyCapsLockKeepsTheFocusAfterTheRealCapsLock) {
     for (KeyboardScreen screen : kBoth)
-        for (const KeySpec& key : keyTable(screen))
+        for (const KeyPlace& key : keyTable(screen))
             EXPECT_EQ(key.press == KeyPress::RefocusUnlessCaps, key.name == u"Command21"_s)
                 << key.name.toStdString();
 }
@@ -334,7 +334,7 @@ TEST(KeyHighlight, PunctuationTargetsLightTheScreensOwnKeys) {
 
 TEST(KeyHighlight, ComparesCurrentCaptionsExactly) {
     std::vector<QString> designed;
-    for (const KeySpec& key : keyTable(KeyboardScreen::Ru1))
+    for (const KeyPlace& key : keyTable(KeyboardScreen::Ru1))
         designed.push_back(key.caption);
     // Before the я key got its caption, the target я lights nothing.
     EXPECT_TRUE(keysToLight(KeyboardScreen::Ru1, designed, u"я"_s).empty());
@@ -372,7 +372,7 @@ TEST(KeyboardLayout, KeysWithoutACharacterOfTheirOwnHaveASpokenName) {
     }
     // A key with a caption of its own is called by it.
     for (const KeyboardScreen screen : {KeyboardScreen::Ru1, KeyboardScreen::En1}) {
-        for (const KeySpec& key : keyTable(screen)) {
+        for (const KeyPlace& key : keyTable(screen)) {
             if (!key.caption.isEmpty() && key.picture == KeyPicture::None && key.name != u"Command24") {
                 EXPECT_TRUE(spokenKeyName(key).isEmpty()) << key.name.toStdString();
             }
