@@ -4,6 +4,7 @@
 #include "model/AccessibleTexts.h"
 #include "model/CrosswordDocument.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,7 +61,15 @@ protected:
     }
 };
 
+void tellNothing(QAccessibleEvent*) {}
+
 } // namespace
+
+QuietReaders::QuietReaders() : previous_(QAccessible::installUpdateHandler(&tellNothing)) {}
+
+QuietReaders::~QuietReaders() {
+    QAccessible::installUpdateHandler(previous_);
+}
 
 void prepareForKeyboardAndReaders(QWidget* window) {
     const QString windowName = window->objectName();

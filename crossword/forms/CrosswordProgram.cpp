@@ -1,5 +1,6 @@
 #include "forms/CrosswordProgram.h"
 
+#include "forms/Accessibility.h"
 #include "model/CrosswordOpen.h"
 #include "model/WindowTexts.h"
 
@@ -45,7 +46,10 @@ bool CrosswordProgram::openPlayer(const QString& path, QWidget* from) {
     retire(start_);
     start_ = nullptr;
     retire(player_);
-    player_ = new PlayerWindow(*this, ports_, crosswordPath_, read.document);
+    {
+        const QuietReaders quiet;
+        player_ = new PlayerWindow(*this, ports_, crosswordPath_, read.document);
+    }
     player_->showCentred();
     return true;
 }
@@ -54,7 +58,10 @@ void CrosswordProgram::openEditor() {
     retire(start_);
     start_ = nullptr;
     retire(editor_);
-    editor_ = new EditorWindow(*this, ports_);
+    {
+        const QuietReaders quiet;
+        editor_ = new EditorWindow(*this, ports_);
+    }
     editor_->showCentred();
 }
 

@@ -177,9 +177,17 @@ void CrosswordGrid::showNumber(int index, const QString& number) {
 }
 
 void CrosswordGrid::nameCell(int index) {
+    // Qt tells screen readers of every name that is set, even one that stays
+    // the same: a name is set only when it changes, so that every letter shown
+    // again (after a check, a file opened in the editor) tells a screen
+    // reader only of the cells that changed.
+    auto rename = [](QWidget* label, const QString& name) {
+        if (label->accessibleName() != name)
+            label->setAccessibleName(name);
+    };
     const QString number = Label2[index]->text();
-    Label1[index]->setAccessibleName(cellAccessibleName(index, number, Label1[index]->text()));
-    Label2[index]->setAccessibleName(numberLabelAccessibleName(index, number));
+    rename(Label1[index], cellAccessibleName(index, number, Label1[index]->text()));
+    rename(Label2[index], numberLabelAccessibleName(index, number));
     if (Label1[index]->accessibleDescription().isEmpty()) {
         Label1[index]->setAccessibleDescription(cellAccessibleDescription(editorCells_));
         Label2[index]->setAccessibleDescription(numberLabelAccessibleDescription(editorCells_));
