@@ -66,13 +66,29 @@ QString classFolderFileName(const QString& computer, const QString& account) {
     return fileNamePart(computer) + u'-' + fileNamePart(account) + u".txt"_s;
 }
 
-QString thisClassFolderFileName() {
+QString classFolderKeyFileName(const QString& computer, const QString& account) {
+    return fileNamePart(computer) + u'-' + fileNamePart(account) + u"-клавиши.jsonl"_s;
+}
+
+QString thisComputerName() {
+    return QSysInfo::machineHostName();
+}
+
+QString thisAccountName() {
     QString account;
     if (const passwd* pw = ::getpwuid(::geteuid()))
         account = QString::fromLocal8Bit(pw->pw_name);
     if (account.isEmpty())
         account = qEnvironmentVariable("USER");
-    return classFolderFileName(QSysInfo::machineHostName(), account);
+    return account;
+}
+
+QString thisClassFolderFileName() {
+    return classFolderFileName(thisComputerName(), thisAccountName());
+}
+
+QString thisClassFolderKeyFileName() {
+    return classFolderKeyFileName(thisComputerName(), thisAccountName());
 }
 
 ClassFolderResult appendWithDeadline(const QString& file, const QByteArray& record,
@@ -100,10 +116,15 @@ ClassFolderResult appendWithDeadline(const QString& file, const QByteArray& reco
 
 ClassFolderResult copyToClassFolder(const QByteArray& record, const QString& settingsFile,
                                     std::chrono::milliseconds deadline) {
+    return copyToClassFolderFile(thisClassFolderFileName(), record, settingsFile, deadline);
+}
+
+ClassFolderResult copyToClassFolderFile(const QString& fileName, const QByteArray& record,
+                                        const QString& settingsFile, std::chrono::milliseconds deadline) {
     const QString folder = classFolderSetting(settingsFile);
     if (folder.isEmpty())
         return ClassFolderResult::NotSet;
-    return appendWithDeadline(QDir(folder).filePath(thisClassFolderFileName()), record, deadline);
+    return appendWithDeadline(QDir(folder).filePath(fileName), record, deadline);
 }
 
 } // namespace fingrel

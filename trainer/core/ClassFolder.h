@@ -29,6 +29,12 @@ using resultslog::systemSettingsFile;
 QString classFolderFileName(const QString& computer, const QString& account);
 // The name for this computer and the account running the trainer.
 QString thisClassFolderFileName();
+// The same for the key record: "<computer>-<account>-клавиши.jsonl".
+QString classFolderKeyFileName(const QString& computer, const QString& account);
+QString thisClassFolderKeyFileName();
+// This computer's host name and the account running the trainer.
+QString thisComputerName();
+QString thisAccountName();
 
 enum class ClassFolderResult { NotSet, Written, Failed, TimedOut };
 
@@ -43,5 +49,8 @@ ClassFolderResult appendWithDeadline(const QString& file, const QByteArray& reco
 ClassFolderResult copyToClassFolder(const QByteArray& record,
                                     const QString& settingsFile = systemSettingsFile(),
                                     std::chrono::milliseconds deadline = kClassFolderDeadline);
+// The same for a file of the given name in the class folder.
+ClassFolderResult copyToClassFolderFile(const QString& fileName, const QByteArray& record,
+                                        const QString& settingsFile, std::chrono::milliseconds deadline);
 
 } // namespace fingrel

@@ -1,14 +1,13 @@
 #include "core/KeyRecordFile.h"
 
+#include "core/ClassFolder.h"
 #include "core/Cp1251.h"
+#include "core/ResultsLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
-
-#include <pwd.h>
-#include <unistd.h>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -56,12 +55,6 @@ keys::KeyStats& keyEntry(keys::LevelKeys& level, const QString& character) {
     return level.keys.back();
 }
 
-QString accountName() {
-    if (const passwd* pw = ::getpwuid(::geteuid()))
-        return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
-}
-
 } // namespace
 
 keys::KeyRecord keyRecordOf(const std::vector<KeyRun>& runs, const QString& surname, const QDateTime& when,
@@ -88,19 +81,32 @@ QString keyRecordPathBeside(const QString& logPath) {
 
 void KeyRecordFile::write(const TrainerState& state, const QDateTime& when) {
     const std::vector<KeyRun>& runs = state.keyStats.runs();
-    const QString path = keyRecordPathBeside(leaving_.writtenLog());
-    if (runs.size() <= writtenRuns_ || path.isEmpty())
-        return; // nothing new, or no log took the record: the keys wait for the next one
+    if (runs.size() <= writtenRuns_)
+        return; // nothing new since the last line
     const std::vector<KeyRun> fresh(runs.begin() + static_cast<std::ptrdiff_t>(writtenRuns_), runs.end());
     const keys::KeyRecord record =
-        keyRecordOf(fresh, state.surname, when, QSysInfo::machineHostName(), accountName());
-    // The key record must never keep the student from leaving: a file that
-    // cannot be written is passed over.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
+        keyRecordOf(fresh, state.surname, when, thisComputerName(), thisAccountName());
     const QByteArray line = keys::keyRecordLine(record);
-    if (file.write(line) == line.size())
+    // Beside the log that took the record, else beside the first of its places
+    // that takes the line whole; a line a full disk took in part is taken back.
+    // The key record never keeps the student from leaving.
+    QStringList paths;
+    if (!leaving_.writtenLog().isEmpty())
+        paths.append(keyRecordPathBeside(leaving_.writtenLog()));
+    for (const QString& log : leaving_.logPaths())
+        paths.append(keyRecordPathBeside(log));
+    paths.removeDuplicates();
+    paths.removeAll(QString());
+    writtenTo_ = appendToFirstWritableLog(paths, line);
+    // The class folder gets its copy under the log copy's rules. A share that
+    // did not answer for the log's copy is not waited for a second time, so
+    // leaving costs the student at most the one deadline.
+    ClassFolderResult copied = ClassFolderResult::TimedOut;
+    if (leaving_.classFolderResult() != ClassFolderResult::TimedOut)
+        copied = copyToClassFolderFile(thisClassFolderKeyFileName(), line, leaving_.settingsFile(),
+                                       leaving_.classFolderDeadline());
+    // Keys that no file took go into the next line.
+    if (!writtenTo_.isEmpty() || copied == ClassFolderResult::Written)
         writtenRuns_ = runs.size();
 }
 

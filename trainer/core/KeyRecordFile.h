@@ -1,9 +1,11 @@
 #pragma once
 
 // The key statistics of this run of the program (KeyStats) as a key record: one line of
-// «Трен-клавиши.jsonl» beside the results log that took the record, written
-// whenever the record is. Each line holds the runs no earlier line holds, so
-// a second «Выход» does not count the same keys twice.
+// «Трен-клавиши.jsonl» beside the results log that took the record, and of
+// "<computer>-<account>-клавиши.jsonl" in the class folder (the same deadline,
+// the folder never made, a partial line taken back), written whenever the
+// record is. Each line holds the runs no earlier line holds, so a second
+// «Выход» does not count the same keys twice.
 
 #include "core/Leaving.h"
 #include "core/TrainerState.h"
@@ -31,10 +33,13 @@ class KeyRecordFile final : public LeavingFile {
 public:
     explicit KeyRecordFile(const Leaving& leaving) : leaving_(leaving) {}
     void write(const TrainerState& state, const QDateTime& when) override;
+    // Where the last line went beside a log; empty when no such file took it.
+    const QString& writtenTo() const { return writtenTo_; }
 
 private:
     const Leaving& leaving_;
     std::size_t writtenRuns_ = 0;
+    QString writtenTo_;
 };
 
 } // namespace fingrel

@@ -20,7 +20,7 @@ LeavingOutcome Leaving::write(const TrainerState& state) {
     writtenLog_ = appendToFirstWritableLog(logPaths_, record);
     // The class folder gets a copy after the local log, within its deadline.
     const QString settings = settingsFile_.isEmpty() ? systemSettingsFile() : settingsFile_;
-    copyToClassFolder(record, settings, classFolderDeadline_);
+    classFolderResult_ = copyToClassFolder(record, settings, classFolderDeadline_);
     for (LeavingFile* file : files_)
         file->write(state, when);
     record_.written(state);

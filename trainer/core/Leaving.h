@@ -59,6 +59,12 @@ public:
     const QStringList& logPaths() const { return logPaths_; }
     // Where the last record went; empty before the first or when nothing took it.
     const QString& writtenLog() const { return writtenLog_; }
+    // What became of the last record's copy in the class folder.
+    ClassFolderResult classFolderResult() const { return classFolderResult_; }
+    // The settings file that names the class folder, and the copy's deadline:
+    // further files copied there follow the same rules.
+    QString settingsFile() const { return settingsFile_.isEmpty() ? systemSettingsFile() : settingsFile_; }
+    std::chrono::milliseconds classFolderDeadline() const { return classFolderDeadline_; }
 
 private:
     LeavingOutcome write(const TrainerState& state);
@@ -69,6 +75,7 @@ private:
     std::chrono::milliseconds classFolderDeadline_;
     LeavingRecord record_;
     QString writtenLog_;
+    ClassFolderResult classFolderResult_ = ClassFolderResult::NotSet;
     std::vector<LeavingFile*> files_;
 };
 

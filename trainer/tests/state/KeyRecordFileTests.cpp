@@ -5,10 +5,20 @@
 #include "platform/fakes/FakePorts.h"
 #include "tests/support/QtPrinters.h"
 
+#include "core/ClassFolder.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fingrel;
 using namespace Qt::StringLiterals;
@@ -142,4 +152,135 @@ TEST(KeyRecordFile, OneLineBesideTheLogPerRecordWithOnlyTheNewRunsAndTheLogUncha
 
     EXPECT_EQ(readAll(log), readAll(plainDir.filePath(u"Трен.txt"_s)));
     EXPECT_FALSE(readAll(log).isEmpty());
+}
+
+namespace {
+
+// Limits how large a file this process may write, as a full share would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A session's keys, the trainer's logs in a home folder and a class folder
+// named by the computer's settings.
+class KeyFileClassFolder : public ::testing::Test {
+protected:
+    KeyFileClassFolder() {
+        state.surname = u"Петрова"_s;
+        state.level(LevelId::Ru2).count = 2;
+        work(state.keyStats);
+    }
+    QString log() const { return dir.filePath(u"data/fingrel/Трен.txt"_s); }
+    QString fallback() const { return dir.filePath(u"config/fingrel/Трен.txt"_s); }
+    QString share() const { return dir.filePath(u"share"_s); }
+    QString shareKeyFile() const { return QDir(share()).filePath(thisClassFolderKeyFileName()); }
+    QByteArray line() const {
+        return keys::keyRecordLine(keyRecordOf(state.keyStats.runs(), state.surname, clock.time,
+                                               thisComputerName(), thisAccountName()));
+    }
+    QString settingsNaming(const QString& folder) const {
+        const QString settings = dir.filePath(u"fingrel.conf"_s);
+        QFile file(settings);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[log]\nclassFolder=" + QFile::encodeName(folder) + "\n");
+        return settings;
+    }
+
+    QTemporaryDir dir;
+    FakeClock clock;
+    TrainerState state;
+};
+
+} // namespace
+
+TEST_F(KeyFileClassFolder, GoesBesideTheFallbackThatTookTheRecord) {
+    QFile blocker(dir.filePath(u"data"_s)); // the log's folder cannot be made
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Leaving leaving(clock, {log(), fallback()}, dir.filePath(u"none.conf"_s));
+    KeyRecordFile keyFile(leaving);
+    leaving.alsoWrite(keyFile);
+    EXPECT_EQ(leaving.leave(state).writtenTo, fallback());
+    EXPECT_EQ(keyFile.writtenTo(), keyRecordPathBeside(fallback()));
+    EXPECT_EQ(readAll(keyRecordPathBeside(fallback())), line());
+}
+
+TEST_F(KeyFileClassFolder, TheClassFolderGetsTheLineInAFileOfItsOwn) {
+    ASSERT_TRUE(QDir().mkpath(share()));
+    Leaving leaving(clock, {log()}, settingsNaming(share()));
+    KeyRecordFile keyFile(leaving);
+    leaving.alsoWrite(keyFile);
+    leaving.leave(state);
+    EXPECT_TRUE(thisClassFolderKeyFileName().endsWith(u"-клавиши.jsonl"_s));
+    EXPECT_EQ(classFolderKeyFileName(u"pc-07"_s, u"../ученик"_s), u"pc-07-_._ученик-клавиши.jsonl"_s);
+    EXPECT_EQ(readAll(shareKeyFile()), line());
+    EXPECT_EQ(readAll(keyRecordPathBeside(log())), line());
+    // The log's own copy is untouched by it.
+    EXPECT_EQ(readAll(QDir(share()).filePath(thisClassFolderFileName())), readAll(log()));
+}
+
+TEST_F(KeyFileClassFolder, AClassFolderThatIsNotThereIsNotMade) {
+    Leaving leaving(clock, {log()}, settingsNaming(share())); // the share is not mounted
+    KeyRecordFile keyFile(leaving);
+    leaving.alsoWrite(keyFile);
+    leaving.leave(state);
+    EXPECT_FALSE(QFileInfo::exists(share()));
+    EXPECT_EQ(readAll(keyRecordPathBeside(log())), line());
+}
+
+TEST_F(KeyFileClassFolder, ALineTheShareTookInPartIsTakenBack) {
+    ASSERT_TRUE(QDir().mkpath(share()));
+    const QString settings = settingsNaming(share());
+    // An earlier session's line, long enough that the local files stay below
+    // the limit while this line no longer fits whole in the share's file.
+    const QByteArray earlier = QByteArray(4000, 'x') + '\n';
+    {
+        QFile file(shareKeyFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    ASSERT_LT(line().size(), 1000);
+    Leaving leaving(clock, {log()}, settings);
+    KeyRecordFile keyFile(leaving);
+    leaving.alsoWrite(keyFile);
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(earlier.size() + line().size() / 2));
+        leaving.leave(state);
+    }
+    EXPECT_EQ(readAll(shareKeyFile()), earlier);
+    EXPECT_EQ(readAll(keyRecordPathBeside(log())), line());
+}
+
+TEST_F(KeyFileClassFolder, AShareThatHungOnTheLogsCopyIsNotWaitedForAgain) {
+    ASSERT_TRUE(QDir().mkpath(share()));
+    // Opening a pipe with no reader blocks, as a hung share does.
+    const QString logCopy = QDir(share()).filePath(thisClassFolderFileName());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(logCopy).constData(), 0600), 0);
+    Leaving leaving(clock, {log()}, settingsNaming(share()), std::chrono::milliseconds(300));
+    KeyRecordFile keyFile(leaving);
+    leaving.alsoWrite(keyFile);
+    leaving.leave(state);
+    EXPECT_EQ(leaving.classFolderResult(), ClassFolderResult::TimedOut);
+    EXPECT_FALSE(QFileInfo::exists(shareKeyFile()));
+    EXPECT_EQ(readAll(keyRecordPathBeside(log())), line());
+    // Let the writer still waiting on the pipe go; its end for reading stays
+    // open to the end of the program, so the write never meets a closed pipe.
+    EXPECT_GE(::open(QFile::encodeName(logCopy).constData(), O_RDONLY | O_NONBLOCK), 0);
 }
