@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace fingrel;
@@ -68,6 +69,63 @@ void sendKey(QWidget* target, QChar c) {
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, x11Code, 0, 0, QString(c));
     QCoreApplication::sendEvent(target, &release);
+}
+
+struct Run {
+    long expectedRight = 0;
+    long expectedWrong = 0;
+    long firstCheckpointKiB = 0;
+    double seconds = 0;
+};
+
+// Types the keys into the Рус2 frame: every fourth one wrong, a digit, which
+// the filter drops. Prints the time and memory at 10000 keys and at the end.
+Run typeKeys(DrillFrame& frame, const SymbolDrill& symbol, long events,
+             const std::function<void()>& takeCounts) {
+    Run run;
+    QElapsedTimer timer;
+    timer.start();
+    for (long i = 0; i < events; ++i) {
+        if (i % 4 == 3) {
+            sendKey(frame.command26(), QLatin1Char('7'));
+            ++run.expectedWrong;
+        } else {
+            sendKey(frame.command26(), fromCp1251(static_cast<std::uint8_t>(symbol.targetCode())));
+            ++run.expectedRight;
+        }
+        if (i % 1000 == 999)
+            frame.Timer2_Timer(); // the clock ticks now and then, as it would
+        if (i % 10000 == 9999)
+            takeCounts();
+        if (i + 1 == 10000 || i + 1 == events) {
+            const double at = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+            const long kib = soak::currentRssKiB().value_or(0);
+            if (i + 1 == 10000)
+                run.firstCheckpointKiB = kib;
+            std::printf("%10ld %10.3f %12.0f %10ld\n", i + 1, at,
+                        at > 0 ? static_cast<double>(i + 1) / at : 0.0, kib);
+        }
+    }
+    run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return run;
+}
+
+// The summary; whether every key was counted.
+bool printSummary(const Run& run, long events, long countedRight, long countedWrong, long endKiB) {
+    const bool allCounted = countedRight == run.expectedRight && countedWrong == run.expectedWrong;
+    std::printf("key events (press + release pairs): %ld\n", events);
+    std::printf("time: %.3f s\n", run.seconds);
+    std::printf("events per second: %.0f\n",
+                run.seconds > 0 ? static_cast<double>(events) / run.seconds : 0.0);
+    std::printf("counted right: %ld of %ld, wrong: %ld of %ld\n", countedRight, run.expectedRight,
+                countedWrong, run.expectedWrong);
+    std::printf("every key counted: %s\n", allCounted ? "yes" : "no");
+    if (run.firstCheckpointKiB > 0 && events > 10000)
+        std::printf("VmRSS from 10000 keys to the end: %+ld KiB (%+.2f %%)\n",
+                    endKiB - run.firstCheckpointKiB,
+                    100.0 * static_cast<double>(endKiB - run.firstCheckpointKiB) /
+                        static_cast<double>(run.firstCheckpointKiB));
+    return allCounted;
 }
 
 } // namespace
@@ -125,51 +183,11 @@ int main(int argc, char** argv) {
     std::printf("sound: %s\n",
                 realSound ? "the real port on a private PulseAudio (null sink)" : "the silent fake");
     std::printf("%10s %10s %12s %10s\n", "keys", "time, s", "keys/s", "VmRSS, KiB");
-    const long startKiB = soak::currentRssKiB().value_or(0);
-    std::printf("%10d %10s %12s %10ld\n", 0, "-", "-", startKiB);
-    long firstCheckpointKiB = 0;
-
-    // Every fourth key is wrong: a digit, which the filter drops.
-    long expectedRight = 0;
-    long expectedWrong = 0;
-    QElapsedTimer timer;
-    timer.start();
-    for (long i = 0; i < events; ++i) {
-        if (i % 4 == 3) {
-            sendKey(frame.command26(), QLatin1Char('7'));
-            ++expectedWrong;
-        } else {
-            sendKey(frame.command26(), fromCp1251(static_cast<std::uint8_t>(symbol->targetCode())));
-            ++expectedRight;
-        }
-        if (i % 1000 == 999)
-            frame.Timer2_Timer(); // the clock ticks now and then, as it would
-        if (i % 10000 == 9999)
-            takeCounts();
-        if (i + 1 == 10000 || i + 1 == events) {
-            const double at = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-            const long kib = soak::currentRssKiB().value_or(0);
-            if (i + 1 == 10000)
-                firstCheckpointKiB = kib;
-            std::printf("%10ld %10.3f %12.0f %10ld\n", i + 1, at,
-                        at > 0 ? static_cast<double>(i + 1) / at : 0.0, kib);
-        }
-    }
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    std::printf("%10d %10s %12s %10ld\n", 0, "-", "-", soak::currentRssKiB().value_or(0));
+    const Run run = typeKeys(frame, *symbol, events, takeCounts);
     takeCounts();
-    const long endKiB = soak::currentRssKiB().value_or(0);
-
-    const bool allCounted = countedRight == expectedRight && countedWrong == expectedWrong;
-    std::printf("key events (press + release pairs): %ld\n", events);
-    std::printf("time: %.3f s\n", seconds);
-    std::printf("events per second: %.0f\n", seconds > 0 ? static_cast<double>(events) / seconds : 0.0);
-    std::printf("counted right: %ld of %ld, wrong: %ld of %ld\n", countedRight, expectedRight, countedWrong,
-                expectedWrong);
-    std::printf("every key counted: %s\n", allCounted ? "yes" : "no");
-    if (firstCheckpointKiB > 0 && events > 10000)
-        std::printf("VmRSS from 10000 keys to the end: %+ld KiB (%+.2f %%)\n", endKiB - firstCheckpointKiB,
-                    100.0 * static_cast<double>(endKiB - firstCheckpointKiB) /
-                        static_cast<double>(firstCheckpointKiB));
+    const bool allCounted =
+        printSummary(run, events, countedRight, countedWrong, soak::currentRssKiB().value_or(0));
     if (sound) {
         const bool idle = sound->player().waitIdle(std::chrono::seconds(10));
         std::printf("sound server notes: %d%s\n", soundNotes.load(),

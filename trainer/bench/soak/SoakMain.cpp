@@ -290,6 +290,53 @@ int usage() {
     return 2;
 }
 
+// The keys each screen counted against what was typed; false when one
+// screen typed nothing or miscounted.
+bool reportTallies(const std::vector<std::unique_ptr<ScreenRun>>& screens) {
+    bool ok = true;
+    std::printf("\n%-6s %10s %10s %10s %10s %10s %8s %8s\n", "screen", "keys", "right", "errors", "miscount",
+                "misjudged", "words", "counted");
+    for (const auto& run : screens) {
+        const Tally& t = run->tally();
+        std::printf("%-6s %10ld %10ld %10ld %10ld %10ld %8ld %8ld\n",
+                    qPrintable(levelInfo(run->level()).screenName), t.keys, t.counted, t.errors, t.miscounted,
+                    t.wrongJudged, t.words, t.wordsCounted);
+        const bool typedSomething = t.keys > 0 || t.words > 0;
+        const bool allCounted = t.miscounted == 0 && t.wrongJudged == 0 && t.words == t.wordsCounted &&
+                                t.counted == t.rightKeys + t.wordsCounted &&
+                                t.counted + t.errors == t.keys + t.words;
+        if (!typedSomething) {
+            std::printf("  %s: nothing was typed\n", qPrintable(levelInfo(run->level()).screenName));
+            ok = false;
+        }
+        if (!allCounted) {
+            std::printf("  %s: not every key counted; first: %s\n",
+                        qPrintable(levelInfo(run->level()).screenName), t.firstFault.c_str());
+            ok = false;
+        }
+    }
+
+    return ok;
+}
+
+// Whether the memory stayed flat after the warm-up.
+bool reportMemory(const std::vector<soak::RssSample>& samples) {
+    bool ok = true;
+    const soak::RssVerdict rss = soak::judgeRss(samples, 1, kTolerancePercent);
+    std::printf("\nRSS after warm-up: baseline %ld KiB, highest %ld KiB (%+.2f %%, limit +%.0f %%)\n",
+                rss.baselineKiB, rss.highestKiB, rss.growthPercent, kTolerancePercent);
+    if (static_cast<int>(samples.size()) < 7 || rss.baselineKiB == 0) {
+        std::printf("too few RSS samples to judge\n");
+        ok = false;
+    }
+    if (!rss.flat) {
+        std::printf("RSS grew past the limit at sample %d (%.1f s)\n", rss.firstBreach,
+                    samples[static_cast<std::size_t>(rss.firstBreach)].atSeconds);
+        ok = false;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -370,41 +417,8 @@ int main(int argc, char** argv) {
     if (static_cast<int>(samples.size()) <= periods)
         sample(static_cast<double>(clock.elapsed()) / 1000.0);
 
-    bool ok = true;
-    std::printf("\n%-6s %10s %10s %10s %10s %10s %8s %8s\n", "screen", "keys", "right", "errors", "miscount",
-                "misjudged", "words", "counted");
-    for (const auto& run : screens) {
-        const Tally& t = run->tally();
-        std::printf("%-6s %10ld %10ld %10ld %10ld %10ld %8ld %8ld\n",
-                    qPrintable(levelInfo(run->level()).screenName), t.keys, t.counted, t.errors, t.miscounted,
-                    t.wrongJudged, t.words, t.wordsCounted);
-        const bool typedSomething = t.keys > 0 || t.words > 0;
-        const bool allCounted = t.miscounted == 0 && t.wrongJudged == 0 && t.words == t.wordsCounted &&
-                                t.counted == t.rightKeys + t.wordsCounted &&
-                                t.counted + t.errors == t.keys + t.words;
-        if (!typedSomething) {
-            std::printf("  %s: nothing was typed\n", qPrintable(levelInfo(run->level()).screenName));
-            ok = false;
-        }
-        if (!allCounted) {
-            std::printf("  %s: not every key counted; first: %s\n",
-                        qPrintable(levelInfo(run->level()).screenName), t.firstFault.c_str());
-            ok = false;
-        }
-    }
-
-    const soak::RssVerdict rss = soak::judgeRss(samples, 1, kTolerancePercent);
-    std::printf("\nRSS after warm-up: baseline %ld KiB, highest %ld KiB (%+.2f %%, limit +%.0f %%)\n",
-                rss.baselineKiB, rss.highestKiB, rss.growthPercent, kTolerancePercent);
-    if (static_cast<int>(samples.size()) < 7 || rss.baselineKiB == 0) {
-        std::printf("too few RSS samples to judge\n");
-        ok = false;
-    }
-    if (!rss.flat) {
-        std::printf("RSS grew past the limit at sample %d (%.1f s)\n", rss.firstBreach,
-                    samples[static_cast<std::size_t>(rss.firstBreach)].atSeconds);
-        ok = false;
-    }
+    bool ok = reportTallies(screens);
+    ok = reportMemory(samples) && ok;
     if (sound) {
         std::printf("sound server notes: %d\n", soundNotes.load());
         if (soundNotes.load() > 0) {
