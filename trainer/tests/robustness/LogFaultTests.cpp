@@ -7,6 +7,7 @@
 #include "platform/fakes/FakePorts.h"
 #include "screens/ResultsScreen.h"
 #include "tests/support/DrillTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
@@ -38,26 +39,6 @@ QString unmakeableFolderPath(const QTemporaryDir& dir) {
     blocker.open(QIODevice::WriteOnly);
     return dir.filePath(u"blocker/fingrel/Трен.txt"_s);
 }
-
-// Limits how large a file this process may write, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 } // namespace
 

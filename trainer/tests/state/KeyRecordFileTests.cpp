@@ -6,6 +6,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include "core/ClassFolder.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 
 using namespace fingrel;
 using namespace Qt::StringLiterals;
+using fingrel::testing::FileSizeLimit;
 
 namespace {
 
@@ -155,28 +157,6 @@ TEST(KeyRecordFile, OneLineBesideTheLogPerRecordWithOnlyTheNewRunsAndTheLogUncha
 }
 
 namespace {
-
-// Limits how large a file this process may write, as a full share would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 // A session's keys, the trainer's logs in a home folder and a class folder
 // named by the computer's settings.
