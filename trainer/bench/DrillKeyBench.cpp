@@ -3,11 +3,15 @@
 // second, the resident memory after 10 000 keys and at the end, and whether
 // every key was counted as right or wrong.
 //
-//   drill_key_bench [--real-sound] [events]      (default 100000)
+//   drill_key_bench [--real-sound] [events]          (default 100000)
+//   drill_key_bench --key-record-cost [events]       (default 100000 per round)
 //
 // --real-sound plays the cues (every wrong key's "error") through the real
 // sound port against a private PulseAudio with a null sink that the benchmark
 // starts itself; without it the silent fake takes them.
+// --key-record-cost types the keys in rounds, each on a fresh screen, by turns
+// with the key statistics recording and without, and prints what recording
+// costs a key.
 
 #include "bench/BenchSupport.h"
 #include "bench/soak/RssWatch.h"
@@ -24,12 +28,14 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace fingrel;
 
@@ -79,9 +85,10 @@ struct Run {
 };
 
 // Types the keys into the Рус2 frame: every fourth one wrong, a digit, which
-// the filter drops. Prints the time and memory at 10000 keys and at the end.
+// the filter drops. With `verbose`, prints the time and memory at 10000 keys
+// and at the end.
 Run typeKeys(DrillFrame& frame, const SymbolDrill& symbol, long events,
-             const std::function<void()>& takeCounts) {
+             const std::function<void()>& takeCounts, bool verbose = true) {
     Run run;
     QElapsedTimer timer;
     timer.start();
@@ -97,7 +104,7 @@ Run typeKeys(DrillFrame& frame, const SymbolDrill& symbol, long events,
             frame.Timer2_Timer(); // the clock ticks now and then, as it would
         if (i % 10000 == 9999)
             takeCounts();
-        if (i + 1 == 10000 || i + 1 == events) {
+        if (verbose && (i + 1 == 10000 || i + 1 == events)) {
             const double at = static_cast<double>(timer.nsecsElapsed()) / 1e9;
             const long kib = soak::currentRssKiB().value_or(0);
             if (i + 1 == 10000)
@@ -128,6 +135,82 @@ bool printSummary(const Run& run, long events, long countedRight, long countedWr
     return allCounted;
 }
 
+// One round of the cost of the key record: a fresh Рус2 screen and state,
+// `events` keys, the key statistics recording or not. The seconds it took, or
+// a negative number when a recording round did not record every key.
+double timedRound(Ports& ports, FakePorts& fakes, bool record, long events) {
+    TrainerState state;
+    state.keyStats.setRecording(record);
+    state.level(LevelId::Ru2).plannedMinutes = 546;
+    testing::NullNavigator navigator;
+    auto drill = std::make_unique<SymbolDrill>(LevelId::Ru2);
+    SymbolDrill* symbol = drill.get();
+    DrillFrame frame(LevelId::Ru2, std::move(drill), state, ports, navigator);
+    frame.activate();
+    frame.Command22_Click();
+    LevelStats& stats = state.level(LevelId::Ru2);
+    auto takeCounts = [&] {
+        stats.count = 0;
+        stats.errors = 0;
+        fakes.sound.cues.clear();
+    };
+    const Run run = typeKeys(frame, *symbol, events, takeCounts, false);
+    long right = 0;
+    long wrong = 0;
+    for (const KeyRun& keyRun : state.keyStats.runs())
+        for (const auto& [code, tally] : keyRun.chars) {
+            right += tally.timed;
+            wrong += tally.wrong;
+        }
+    if (record && (right != run.expectedRight || wrong != run.expectedWrong)) {
+        std::fprintf(stderr, "drill_key_bench: the key record holds %ld right and %ld wrong of %ld and %ld\n",
+                     right, wrong, run.expectedRight, run.expectedWrong);
+        return -1;
+    }
+    if (!record && !state.keyStats.runs().empty())
+        return -1;
+    return run.seconds;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Rounds by turns with and without the key record (which goes first changes
+// every round, so a busy moment of the machine falls on both); prints each
+// round and the medians, in microseconds per key.
+int keyRecordCost(Ports& ports, FakePorts& fakes, long events) {
+    constexpr int kRounds = 9;
+    constexpr double kTargetUs = 5.0;
+    if (timedRound(ports, fakes, true, std::min(events, 10000L)) < 0) // warm-up
+        return 1;
+    std::vector<double> with, without, cost;
+    std::printf("%6s %16s %19s %14s\n", "round", "with record, us", "without record, us", "difference, us");
+    for (int r = 0; r < kRounds; ++r) {
+        const bool recordFirst = r % 2 == 0;
+        const double first = timedRound(ports, fakes, recordFirst, events);
+        const double second = timedRound(ports, fakes, !recordFirst, events);
+        if (first < 0 || second < 0)
+            return 1;
+        const double perKey = 1e6 / static_cast<double>(events);
+        with.push_back((recordFirst ? first : second) * perKey);
+        without.push_back((recordFirst ? second : first) * perKey);
+        cost.push_back(with.back() - without.back());
+        std::printf("%6d %16.3f %19.3f %+14.3f\n", r + 1, with.back(), without.back(), cost.back());
+    }
+    const double medianCost = median(cost);
+    std::printf("keys per round: %ld (press + release pairs, one wrong in four)\n", events);
+    std::printf("median per key: %.3f us with the key record, %.3f us without\n", median(with),
+                median(without));
+    std::printf(
+        "recording keys costs a drill key: %+.3f us (median of the rounds' differences; target < %.0f "
+        "us): %s\n",
+        medianCost, kTargetUs, medianCost < kTargetUs ? "met" : "not met");
+    return medianCost < kTargetUs ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,14 +218,21 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     bool realSound = false;
+    bool recordCost = false;
     long events = 100000;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--real-sound") == 0)
             realSound = true;
+        else if (std::strcmp(argv[i], "--key-record-cost") == 0)
+            recordCost = true;
         else if ((events = std::atol(argv[i])) <= 0) {
-            std::fprintf(stderr, "usage: drill_key_bench [--real-sound] [events]\n");
+            std::fprintf(stderr, "usage: drill_key_bench [--real-sound | --key-record-cost] [events]\n");
             return 2;
         }
+    }
+    if (realSound && recordCost) {
+        std::fprintf(stderr, "drill_key_bench: --key-record-cost times the keys with the silent fake\n");
+        return 2;
     }
 
     // Silent fakes for sound, layout and the rest; the real generator for the
@@ -155,6 +245,8 @@ int main(int argc, char** argv) {
     if (realSound && !(sound = bench::startRealSound(server, "drill_key_bench", soundNotes)))
         return 2;
     Ports ports = bench::portsWith(fakes, sound.get(), random);
+    if (recordCost)
+        return keyRecordCost(ports, fakes, events);
     TrainerState state;
     state.level(LevelId::Ru2).plannedMinutes = 546;
     testing::NullNavigator navigator;

@@ -65,7 +65,7 @@ KeyRun& KeyStats::run(LevelId level) {
 }
 
 void KeyStats::targetShown(LevelId level, const QString& target, std::int64_t nowMs) {
-    if (target.isEmpty())
+    if (!recording_ || target.isEmpty())
         return;
     KeyRun& current = run(level);
     target_ = target;

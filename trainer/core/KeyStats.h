@@ -74,10 +74,15 @@ public:
 
     const std::vector<KeyRun>& runs() const { return runs_; }
 
+    // Off: the calls above keep nothing (the drill benchmark times a key with
+    // and without its record). On from the start.
+    void setRecording(bool on) { recording_ = on; }
+
 private:
     KeyRun& run(LevelId level);
 
     std::vector<KeyRun> runs_;
+    bool recording_ = true;
     bool open_ = false;
     QString target_;
     std::int64_t shownAtMs_ = 0;

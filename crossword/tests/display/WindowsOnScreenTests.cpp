@@ -225,6 +225,23 @@ int titleBarInkColumns(const QWidget* window) {
     return columns;
 }
 
+// The title bar's ink once the window manager has finished drawing it: the
+// same count several times in a row (it repaints the bar some time after the
+// window became active, later still on a busy machine).
+int settledInkColumns(const QWidget* window) {
+    int last = -2;
+    int same = 0;
+    (void)QTest::qWaitFor(
+        [&] {
+            const int now = titleBarInkColumns(window);
+            same = now == last ? same + 1 : 0;
+            last = now;
+            return same >= 5;
+        },
+        kWaitMs);
+    return last;
+}
+
 class PasswordBoxUnderOpenbox : public ProgramTest {
 protected:
     void SetUp() override {
@@ -255,7 +272,8 @@ protected:
         const bool still = QTest::qWaitFor(
             [&] {
                 const QRect now = window->frameGeometry();
-                unchanged = now == last && hasTitleBar() ? unchanged + 1 : 0;
+                // The window manager draws an inactive title in other colours.
+                unchanged = now == last && hasTitleBar() && window->isActiveWindow() ? unchanged + 1 : 0;
                 last = now;
                 return unchanged >= 30;
             },
@@ -286,7 +304,7 @@ TEST_F(PasswordBoxUnderOpenbox, ShowsItsWholeTitle) {
             wide.resize(900, wide.sizeHint().height());
             wide.show();
             ASSERT_TRUE(settled(&wide));
-            whole = titleBarInkColumns(&wide);
+            whole = settledInkColumns(&wide);
         }
         ASSERT_GT(whole, 0);
 
@@ -300,7 +318,7 @@ TEST_F(PasswordBoxUnderOpenbox, ShowsItsWholeTitle) {
             poll->stop();
             poll->deleteLater();
             if (settled(box)) {
-                shown = titleBarInkColumns(box);
+                shown = settledInkColumns(box);
                 QDir().mkpath(QStringLiteral(CROSSWORD_SHOTS_DIR));
                 QGuiApplication::primaryScreen()
                     ->grabWindow(0, box->frameGeometry().x(), box->frameGeometry().y(),

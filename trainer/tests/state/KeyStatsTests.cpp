@@ -127,6 +127,19 @@ TEST(KeyStats, EachStopEndsTheRunAndEachLevelHasItsOwn) {
     EXPECT_EQ(stats.runs()[2].chars.at('b').shown, 1u);
 }
 
+TEST(KeyStats, WithRecordingOffNothingIsKeptOnAnyLevel) {
+    KeyStats stats;
+    stats.setRecording(false);
+    stats.targetShown(LevelId::Ru2, u"ж"_s, 0);
+    stats.characterJudged(LevelId::Ru2, cp(u'ф'), false, 5);
+    stats.characterJudged(LevelId::Ru2, cp(u'ж'), true, 10);
+    stats.targetShown(LevelId::Ru4, u"май"_s, 20);
+    stats.characterTyped(LevelId::Ru4, cp(u'м'));
+    stats.answerDone(LevelId::Ru4);
+    stats.endRun();
+    EXPECT_TRUE(stats.runs().empty());
+}
+
 TEST(KeyStats, ALongDayKeepsItsFirstTimesAndTheSumsOfAll) {
     KeyStats stats;
     const std::size_t keys = kMaxKeptKeyTimes + 500;
