@@ -129,6 +129,16 @@ void KeyStats::answerDone(LevelId level) {
 }
 
 void KeyStats::endRun() {
+    // A symbol still on the screen when the run ends had no key pressed for
+    // it: it was not answered, so it is not counted as seen (the record would
+    // otherwise show it as a key the student got wrong). One with a wrong key
+    // stays: that key was wrong.
+    if (open_ && !target_.isEmpty() && !wrongForTarget_ && !runs_.empty() &&
+        isCharacterLevel(runs_.back().level)) {
+        CharTally& tally = runs_.back().chars[codeOf(target_.front())];
+        if (tally.shown > 0)
+            --tally.shown;
+    }
     open_ = false;
     target_.clear();
     typed_.clear();

@@ -69,7 +69,8 @@ public:
     void characterTyped(LevelId level, std::uint8_t typed);
     // The answer box matched the target: what was typed for it is aligned with it.
     void answerDone(LevelId level);
-    // Time-up or the result button: the run ends; an unfinished answer is not counted.
+    // Time-up or the result button: the run ends; an unfinished answer, and a
+    // symbol no key was pressed for yet, are not counted.
     void endRun();
 
     const std::vector<KeyRun>& runs() const { return runs_; }

@@ -140,6 +140,45 @@ TEST(KeyStats, WithRecordingOffNothingIsKeptOnAnyLevel) {
     EXPECT_TRUE(stats.runs().empty());
 }
 
+TEST(KeyStats, ASymbolLeftOnTheScreenAtTheEndIsNotSeen) {
+    // The run ends (time-up, the result button) with a symbol on the screen.
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> wrongKeys; // pressed for the last symbol before the end
+        std::uint32_t seen, wrong;
+    };
+    const Case cases[] = {
+        {"no key for it", {}, 0, 0},
+        {"a wrong key for it", {cp(u'ф')}, 1, 1},
+        {"two wrong keys for it", {cp(u'ф'), 0}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyStats stats;
+        stats.targetShown(LevelId::Ru2, u"ж"_s, 0);
+        stats.characterJudged(LevelId::Ru2, cp(u'ж'), true, 100);
+        stats.targetShown(LevelId::Ru2, u"ы"_s, 100);
+        for (std::uint8_t key : c.wrongKeys)
+            stats.characterJudged(LevelId::Ru2, key, false, 150);
+        stats.endRun();
+        ASSERT_EQ(stats.runs().size(), 1u);
+        const KeyRun& run = stats.runs()[0];
+        EXPECT_EQ(run.chars.at(cp(u'ж')).shown, 1u);
+        EXPECT_EQ(run.chars.at(cp(u'ж')).firstTryRight, 1u);
+        const CharTally& last = run.chars.at(cp(u'ы'));
+        EXPECT_EQ(last.shown, c.seen);
+        EXPECT_EQ(last.wrong, c.wrong);
+        EXPECT_EQ(last.firstTryRight, 0u);
+    }
+    // A symbol answered right before the end stays seen.
+    KeyStats stats;
+    stats.targetShown(LevelId::En2, u"a"_s, 0);
+    stats.characterJudged(LevelId::En2, 'a', true, 10);
+    stats.endRun();
+    EXPECT_EQ(stats.runs()[0].chars.at('a').shown, 1u);
+    EXPECT_EQ(stats.runs()[0].chars.at('a').firstTryRight, 1u);
+}
+
 TEST(KeyStats, ALongDayKeepsItsFirstTimesAndTheSumsOfAll) {
     KeyStats stats;
     const std::size_t keys = kMaxKeptKeyTimes + 500;
