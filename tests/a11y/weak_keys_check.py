@@ -8,8 +8,9 @@ Run by run-desktop.sh (private X server with openbox, D-Bus session, AT-SPI bus)
 The trainer is driven with the keyboard alone. Each new target it tells a
 screen reader («Цель: …», the name of the object it reports the focus on) is
 taken from the AT-SPI focus events, so every key is typed for a known target:
-    level 3 (Рус4): words; in every other word one letter is first typed as its
-        capital, taken back with Backspace, then typed right;
+    level 3 (Рус4): words; in every other word one letter (never one of GOOD)
+        is first typed as its capital, taken back with Backspace, then typed
+        right: a wrong key for that letter;
     level 2 (Рус2): symbols; a symbol of GOOD is typed right at once, any other
         first as a capital letter (no symbol of the level is one), then right.
 Level 2 goes on until enough keys have been the target often enough for the
@@ -46,8 +47,9 @@ TIMEOUT = 30.0
 SURNAME = "Петрова"
 MINUTES = "30"
 WORDS = 30
-# Letters frequent in the words, so that they soon have enough data; typed
-# right on level 2. Every other symbol is mistyped there.
+# Letters frequent in the words, so that they soon have enough data; always
+# typed right. Every other symbol is mistyped on level 2, and in every other
+# word one of its other letters.
 GOOD = "оаеинтрс"
 # The report's rules: a key seen fewer times has no rate; the scale runs from
 # green (no errors) to red (this share and above).
@@ -214,39 +216,9 @@ def face_colour(screen, extents):
 # --- what the key record and the report must hold ----------------------------
 
 
-def align(target, typed):
-    """The steps of the alignment with the fewest edits, in the target's order:
-    ("match"|"substitution", t, y), ("missed", t, None), ("extra", None, y).
-    Of equal alignments the one whose extra or missed characters come last."""
-    n, m = len(target), len(typed)
-    cost = [[0] * (m + 1) for _ in range(n + 1)]
-    for i in range(n + 1):
-        cost[i][0] = i
-    for j in range(m + 1):
-        cost[0][j] = j
-    for i in range(1, n + 1):
-        for j in range(1, m + 1):
-            same = 0 if target[i - 1] == typed[j - 1] else 1
-            cost[i][j] = min(cost[i - 1][j - 1] + same, cost[i - 1][j] + 1, cost[i][j - 1] + 1)
-    steps = []
-    i, j = n, m
-    while i > 0 or j > 0:
-        if j > 0 and cost[i][j] == cost[i][j - 1] + 1:
-            steps.append(("extra", None, typed[j - 1]))
-            j -= 1
-        elif i > 0 and cost[i][j] == cost[i - 1][j] + 1:
-            steps.append(("missed", target[i - 1], None))
-            i -= 1
-        else:
-            kind = "match" if target[i - 1] == typed[j - 1] else "substitution"
-            steps.append((kind, target[i - 1], typed[j - 1]))
-            i, j = i - 1, j - 1
-    return steps[::-1]
-
-
 class Level:
     """The key record a level must get: per target character seen, first and
-    what was typed instead; the characters typed beyond the words."""
+    what was typed instead; nothing typed beyond the words."""
 
     def __init__(self, name):
         self.name = name
@@ -265,18 +237,17 @@ class Level:
         else:
             key["first"] += 1
 
-    def word(self, target, typed):
-        """Level 3: a word done, with every character that went into the box for it."""
-        for kind, want, got in align(target, typed):
-            if kind == "extra":
-                self.extra[got] += 1
-                continue
+    def word(self, target, taken_back=None):
+        """Level 3: a word done; taken_back: (place, character) of a wrong
+        character typed at that place of the box and taken back again, a wrong
+        key for the word's character there."""
+        for place, want in enumerate(target):
             key = self.key(want)
             key["seen"] += 1
-            if kind == "match":
-                key["first"] += 1
+            if taken_back and taken_back[0] == place:
+                key["typed"][taken_back[1]] += 1
             else:
-                key["typed"][got or ""] += 1
+                key["first"] += 1
 
     def as_record(self):
         return {
@@ -328,8 +299,8 @@ def start_drill(focus, tabs):
 def type_words(focus, level):
     target = focus.target()
     for n in range(WORDS):
-        typed = target
-        places = [i for i, c in enumerate(target) if c in RUSSIAN_LETTERS]
+        # Never a letter of GOOD, which stay right at the first try everywhere.
+        places = [i for i, c in enumerate(target) if c in RUSSIAN_LETTERS and c not in GOOD]
         if n % 2 == 1 and places:
             # A capital is never right in a word: it goes into the box, and
             # Backspace takes it out of the box again.
@@ -340,11 +311,11 @@ def type_words(focus, level):
             keys("BackSpace")
             for char in target[at:]:
                 type_char(char)
-            typed = target[:at] + target[at].upper() + target[at:]
+            level.word(target, (at, target[at].upper()))
         else:
             for char in target:
                 type_char(char)
-        level.word(target, typed)
+            level.word(target)
         target = focus.target()
 
 

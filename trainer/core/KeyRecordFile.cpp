@@ -80,7 +80,8 @@ QString keyRecordPathBeside(const QString& logPath) {
 }
 
 void KeyRecordFile::write(const TrainerState& state, const QDateTime& when) {
-    const std::vector<KeyRun>& runs = state.keyStats.runs();
+    // The session may end in the middle of a drill.
+    const std::vector<KeyRun> runs = state.keyStats.endedRuns();
     if (runs.size() <= writtenRuns_)
         return; // nothing new since the last line
     const std::vector<KeyRun> fresh(runs.begin() + static_cast<std::ptrdiff_t>(writtenRuns_), runs.end());

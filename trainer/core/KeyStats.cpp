@@ -71,7 +71,8 @@ void KeyStats::targetShown(LevelId level, const QString& target, std::int64_t no
     target_ = target;
     shownAtMs_ = nowMs;
     wrongForTarget_ = false;
-    typed_.clear();
+    box_.clear();
+    typedAt_.clear();
     if (isCharacterLevel(level))
         ++current.chars[codeOf(target.front())].shown;
 }
@@ -99,49 +100,94 @@ void KeyStats::characterJudged(LevelId level, std::uint8_t typed, bool right, st
     target_.clear(); // judged; the next one comes with its own targetShown
 }
 
-void KeyStats::characterTyped(LevelId level, std::uint8_t typed) {
-    if (open_ && !target_.isEmpty() && !isCharacterLevel(level))
-        typed_ += fromCp1251(typed);
+void KeyStats::answerChanged(LevelId level, const QString& box) {
+    if (!open_ || target_.isEmpty() || isCharacterLevel(level))
+        return;
+    // What follows the part the old and the new box share went in now.
+    qsizetype same = 0;
+    while (same < box.size() && same < box_.size() && box[same] == box_[same])
+        ++same;
+    if (typedAt_.size() < static_cast<std::size_t>(box.size()))
+        typedAt_.resize(static_cast<std::size_t>(box.size()));
+    for (qsizetype q = same; q < box.size(); ++q)
+        typedAt_[static_cast<std::size_t>(q)] += box[q];
+    box_ = box;
+}
+
+QString KeyStats::takenBackAt(std::size_t place) const {
+    if (place >= typedAt_.size())
+        return {};
+    const QString& all = typedAt_[place];
+    return place < static_cast<std::size_t>(box_.size()) ? all.chopped(1) : all;
 }
 
 void KeyStats::answerDone(LevelId level) {
     if (!open_ || target_.isEmpty() || isCharacterLevel(level))
         return;
     KeyRun& current = run(level);
-    for (const AlignStep& step : alignAnswer(target_, typed_)) {
+    std::size_t place = 0; // in the box
+    for (const AlignStep& step : alignAnswer(target_, box_)) {
         if (step.kind == AlignStep::Kind::Extra) {
-            ++current.extra[codeOf(step.typed)];
+            for (QChar c : takenBackAt(place++) + step.typed)
+                ++current.extra[codeOf(c)];
             continue;
         }
         CharTally& tally = current.chars[codeOf(step.target)];
         ++tally.shown;
-        if (step.kind == AlignStep::Kind::Match) {
-            ++tally.firstTryRight;
-        } else if (step.kind == AlignStep::Kind::Substitution) {
+        if (step.kind == AlignStep::Kind::Missed) {
+            ++tally.missed;
+            continue;
+        }
+        const QString before = takenBackAt(place++);
+        bool wrongBefore = false;
+        for (QChar c : before) {
+            if (c == step.target)
+                continue; // a right character taken back to mend one after it
+            wrongBefore = true;
+            ++tally.wrong;
+            ++tally.typedInstead[codeOf(c)];
+        }
+        if (step.kind == AlignStep::Kind::Substitution) {
             ++tally.wrong;
             ++tally.typedInstead[codeOf(step.typed)];
-        } else {
-            ++tally.missed;
+        } else if (!wrongBefore) {
+            ++tally.firstTryRight;
         }
     }
+    // Typed past the end of the box and taken back.
+    for (std::size_t rest = static_cast<std::size_t>(box_.size()); rest < typedAt_.size(); ++rest)
+        for (QChar c : typedAt_[rest])
+            ++current.extra[codeOf(c)];
     target_.clear();
-    typed_.clear();
+    box_.clear();
+    typedAt_.clear();
 }
 
-void KeyStats::endRun() {
+void KeyStats::takeBackUnanswered(std::vector<KeyRun>& runs) const {
     // A symbol still on the screen when the run ends had no key pressed for
     // it: it was not answered, so it is not counted as seen (the record would
     // otherwise show it as a key the student got wrong). One with a wrong key
     // stays: that key was wrong.
-    if (open_ && !target_.isEmpty() && !wrongForTarget_ && !runs_.empty() &&
-        isCharacterLevel(runs_.back().level)) {
-        CharTally& tally = runs_.back().chars[codeOf(target_.front())];
+    if (open_ && !target_.isEmpty() && !wrongForTarget_ && !runs.empty() &&
+        isCharacterLevel(runs.back().level)) {
+        CharTally& tally = runs.back().chars[codeOf(target_.front())];
         if (tally.shown > 0)
             --tally.shown;
     }
+}
+
+std::vector<KeyRun> KeyStats::endedRuns() const {
+    std::vector<KeyRun> runs = runs_;
+    takeBackUnanswered(runs);
+    return runs;
+}
+
+void KeyStats::endRun() {
+    takeBackUnanswered(runs_);
     open_ = false;
     target_.clear();
-    typed_.clear();
+    box_.clear();
+    typedAt_.clear();
 }
 
 } // namespace fingrel

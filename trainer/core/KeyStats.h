@@ -4,8 +4,9 @@
 // character, how often it was the target, how often it was typed right at the
 // first try, the wrong characters typed instead, and the time from the
 // target's appearance to its right key. Fed by the drill screens from the
-// outcome of every key; a word or phrase is aligned with what was typed for
-// it, character by character, when it is done.
+// outcome of every key; on the word and phrase levels every character that
+// went into the answer box is judged, when the answer is done, against the
+// character of the target at its place (one taken back with Backspace too).
 
 #include "core/LevelId.h"
 #include "core/Saturating.h"
@@ -65,15 +66,20 @@ public:
     void targetShown(LevelId level, const QString& target, std::int64_t nowMs);
     // A character was judged on a level-1 or level-2 screen.
     void characterJudged(LevelId level, std::uint8_t typed, bool right, std::int64_t nowMs);
-    // A character went into the answer box on a text screen.
-    void characterTyped(LevelId level, std::uint8_t typed);
-    // The answer box matched the target: what was typed for it is aligned with it.
+    // The answer box on a text screen changed to `box`.
+    void answerChanged(LevelId level, const QString& box);
+    // The answer box matched the target: the box is aligned with the target,
+    // and each character typed at a place of the box and taken back again is
+    // a wrong key for the target's character there.
     void answerDone(LevelId level);
     // Time-up or the result button: the run ends; an unfinished answer, and a
     // symbol no key was pressed for yet, are not counted.
     void endRun();
 
     const std::vector<KeyRun>& runs() const { return runs_; }
+    // The runs as they would stand if the run going on ended now (the session
+    // ends in the middle of a drill).
+    std::vector<KeyRun> endedRuns() const;
 
     // Off: the calls above keep nothing (the drill benchmark times a key with
     // and without its record). On from the start.
@@ -81,6 +87,8 @@ public:
 
 private:
     KeyRun& run(LevelId level);
+    void takeBackUnanswered(std::vector<KeyRun>& runs) const;
+    QString takenBackAt(std::size_t place) const;
 
     std::vector<KeyRun> runs_;
     bool recording_ = true;
@@ -89,7 +97,11 @@ private:
     std::int64_t shownAtMs_ = 0;
     bool wrongForTarget_ = false;
     std::size_t storedTimes_ = 0;
-    QString typed_; // text levels: what went into the box for this target
+    // Text levels: the box as it is now, and every character that went in at
+    // each of its places, in turn (the last one is still there, unless the
+    // box is shorter now).
+    QString box_;
+    std::vector<QString> typedAt_;
 };
 
 } // namespace fingrel

@@ -482,8 +482,6 @@ void DrillFrame::apply(const DrillEffects& effects) {
             Command22_Click();
             break;
         case Effect::InsertCharacter:
-            // Counted before it goes in: the box may match and move on at once.
-            state_.keyStats.characterTyped(level_, effect.charCode);
             Text1->insert(QString(fromCp1251(effect.charCode)));
             break;
         case Effect::ClearAnswer:
@@ -510,6 +508,10 @@ void DrillFrame::apply(const DrillEffects& effects) {
             break;
         }
     }
+}
+
+void DrillFrame::recordAnswer(const QString& box) {
+    state_.keyStats.answerChanged(level_, box);
 }
 
 void DrillFrame::keyDown(Int16 keyCode) {

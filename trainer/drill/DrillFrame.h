@@ -57,6 +57,8 @@ public:
     DrillContext context();
     // Carries out the effects of a decision, in order.
     void apply(const DrillEffects& effects);
+    // The answer box of a text screen now holds `box`: the key record sees it.
+    void recordAnswer(const QString& box);
     QSizeF screenTwips() const; // W and H of the placement
 
     // Common controls. Label10, Label13 and Text2 exist on levels 1 and 2 only

@@ -52,6 +52,8 @@ void TextDrill::stop(DrillFrame& frame, StopReason reason) {
 }
 
 void TextDrill::Text1_Change(DrillFrame& frame, const QString& text) {
+    // Recorded before it is judged: the box may match and move on at once.
+    frame.recordAnswer(text);
     DrillContext context = frame.context();
     frame.apply(textAnswerChanged(level_, target_, context, text));
 }

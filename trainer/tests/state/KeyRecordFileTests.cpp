@@ -37,7 +37,7 @@ QByteArray readAll(const QString& path) {
 }
 
 // A Рус2 run with ж right at once and я after a wrong ч and a dropped key,
-// then a Рус4 answer with о for а and an extra й.
+// then a Рус4 answer with о typed for а and taken back, after a leading space.
 void work(KeyStats& stats) {
     stats.targetShown(LevelId::Ru2, u"ж"_s, 0);
     stats.characterJudged(LevelId::Ru2, cp(u'ж'), true, 300);
@@ -47,8 +47,8 @@ void work(KeyStats& stats) {
     stats.characterJudged(LevelId::Ru2, cp(u'я'), true, 1000);
     stats.endRun();
     stats.targetShown(LevelId::Ru3, u"мак"_s, 0);
-    for (char16_t c : {u'м', u'о', u'к', u'й'})
-        stats.characterTyped(LevelId::Ru3, cp(c));
+    for (const QString& box : {u" "_s, u" м"_s, u" мо"_s, u" м"_s, u" ма"_s, u" мак"_s})
+        stats.answerChanged(LevelId::Ru3, box);
     stats.answerDone(LevelId::Ru3);
     stats.endRun();
 }
@@ -93,14 +93,13 @@ TEST(KeyRecordOf, AddsTheRunsUpPerLevel) {
     EXPECT_EQ(find(words, u"а"_s).typed, (QMap<QString, int>{{u"о"_s, 1}}));
     EXPECT_EQ(find(words, u"к"_s).first, 1);
     EXPECT_TRUE(find(words, u"к"_s).ms.empty());
-    EXPECT_EQ(words.extra, (QMap<QString, int>{{u"й"_s, 1}}));
+    EXPECT_EQ(words.extra, (QMap<QString, int>{{u" "_s, 1}}));
 }
 
 TEST(KeyRecordOf, AMissedCharacterIsTypedAsNothing) {
     KeyStats stats;
     stats.targetShown(LevelId::En3, u"press"_s, 0);
-    for (char16_t c : {u'p', u'r', u'e', u's'})
-        stats.characterTyped(LevelId::En3, static_cast<std::uint8_t>(c));
+    stats.answerChanged(LevelId::En3, u"pres"_s);
     stats.answerDone(LevelId::En3);
     const keys::KeyRecord record = keyRecordOf(stats.runs(), {}, {}, {}, {});
     ASSERT_EQ(record.levels.size(), 1u);

@@ -4,6 +4,8 @@
 #include "core/KeyStats.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace fingrel;
@@ -93,24 +95,96 @@ TEST(KeyStats, CountsTargetsFirstTriesWrongKeysAndTimesOnTheCharacterLevels) {
     EXPECT_EQ(run.chars.count(cp(u'а')), 0u);
 }
 
-TEST(KeyStats, AlignsEachFinishedAnswerOnTheTextLevels) {
-    KeyStats stats;
-    stats.targetShown(LevelId::Ru3, u"май"_s, 0);
-    for (char16_t c : {u'м', u'о', u'й', u'й'})
-        stats.characterTyped(LevelId::Ru3, cp(c));
-    stats.answerDone(LevelId::Ru3);
-    stats.targetShown(LevelId::Ru3, u"дом"_s, 0);
-    stats.characterTyped(LevelId::Ru3, cp(u'д'));
-    stats.endRun(); // an answer left unfinished counts nothing
+// The answer box of a text screen as it changes, one state after another, up
+// to the one that matched the target.
+void typeAnswer(KeyStats& stats, LevelId level, const QStringList& boxes) {
+    for (const QString& box : boxes)
+        stats.answerChanged(level, box);
+    stats.answerDone(level);
+}
 
+TEST(KeyStats, JudgesEveryCharacterThatWentIntoTheBoxOnTheTextLevels) {
+    struct Tally {
+        char16_t target;
+        std::uint32_t shown, firstTryRight, wrong;
+        std::map<std::uint8_t, std::uint32_t> typedInstead;
+    };
+    struct Case {
+        const char* what;
+        QString target;
+        QStringList boxes;
+        std::vector<Tally> tallies;
+        std::map<std::uint8_t, std::uint32_t> extra;
+    };
+    const Case cases[] = {
+        {"typed right",
+         u"май"_s,
+         {u"м"_s, u"ма"_s, u"май"_s},
+         {{u'м', 1, 1, 0, {}}, {u'а', 1, 1, 0, {}}, {u'й', 1, 1, 0, {}}},
+         {}},
+        {"a wrong letter taken back with Backspace",
+         u"май"_s,
+         {u"м"_s, u"мо"_s, u"м"_s, u"ма"_s, u"май"_s},
+         {{u'м', 1, 1, 0, {}}, {u'а', 1, 0, 1, {{cp(u'о'), 1}}}, {u'й', 1, 1, 0, {}}},
+         {}},
+        {"two wrong tries at one place",
+         u"май"_s,
+         {u"м"_s, u"мо"_s, u"м"_s, u"мя"_s, u"м"_s, u"ма"_s, u"май"_s},
+         {{u'м', 1, 1, 0, {}}, {u'а', 1, 0, 2, {{cp(u'о'), 1}, {cp(u'я'), 1}}}, {u'й', 1, 1, 0, {}}},
+         {}},
+        {"a right letter taken back to mend the wrong one after it",
+         u"май"_s,
+         {u"м"_s, u"ма"_s, u"маи"_s, u"ма"_s, u"м"_s, u"ма"_s, u"май"_s},
+         {{u'м', 1, 1, 0, {}}, {u'а', 1, 1, 0, {}}, {u'й', 1, 0, 1, {{cp(u'и'), 1}}}},
+         {}},
+        {"typed past the end and taken back",
+         u"ма"_s,
+         {u"м"_s, u"мо"_s, u"моо"_s, u"мо"_s, u"м"_s, u"ма"_s},
+         {{u'м', 1, 1, 0, {}}, {u'а', 1, 0, 1, {{cp(u'о'), 1}}}},
+         {{cp(u'о'), 1}}},
+        {"the leading space the box allows",
+         u"ма"_s,
+         {u" "_s, u" м"_s, u" ма"_s},
+         {{u'м', 1, 1, 0, {}}, {u'а', 1, 1, 0, {}}},
+         {{cp(u' '), 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyStats stats;
+        stats.targetShown(LevelId::Ru3, c.target, 0);
+        typeAnswer(stats, LevelId::Ru3, c.boxes);
+        ASSERT_EQ(stats.runs().size(), 1u);
+        const KeyRun& run = stats.runs()[0];
+        for (const Tally& t : c.tallies) {
+            SCOPED_TRACE(QString(t.target).toStdString());
+            ASSERT_EQ(run.chars.count(cp(t.target)), 1u);
+            const CharTally& got = run.chars.at(cp(t.target));
+            EXPECT_EQ(got.shown, t.shown);
+            EXPECT_EQ(got.firstTryRight, t.firstTryRight);
+            EXPECT_EQ(got.wrong, t.wrong);
+            EXPECT_EQ(got.typedInstead, t.typedInstead);
+            EXPECT_EQ(got.timed, 0u); // no times on the text levels
+        }
+        EXPECT_EQ(run.extra, c.extra);
+    }
+}
+
+TEST(KeyStats, AnAnswerLeftUnfinishedCountsNothingAndTheNextTargetStartsAfresh) {
+    KeyStats stats;
+    stats.targetShown(LevelId::Ru3, u"дом"_s, 0);
+    stats.answerChanged(LevelId::Ru3, u"дп"_s);
+    stats.targetShown(LevelId::Ru3, u"кот"_s, 0); // the answer box was cleared for a new word
+    typeAnswer(stats, LevelId::Ru3, {QString(), u"к"_s, u"ко"_s, u"кот"_s});
+    stats.targetShown(LevelId::Ru3, u"сад"_s, 0);
+    stats.answerChanged(LevelId::Ru3, u"сы"_s);
+    stats.endRun();
     ASSERT_EQ(stats.runs().size(), 1u);
     const KeyRun& run = stats.runs()[0];
-    EXPECT_EQ(run.chars.at(cp(u'м')).firstTryRight, 1u);
-    EXPECT_EQ(run.chars.at(cp(u'а')).wrong, 1u);
-    EXPECT_EQ(run.chars.at(cp(u'а')).typedInstead, (std::map<std::uint8_t, std::uint32_t>{{cp(u'о'), 1}}));
-    EXPECT_EQ(run.chars.at(cp(u'й')).shown, 1u);
-    EXPECT_EQ(run.extra, (std::map<std::uint8_t, std::uint32_t>{{cp(u'й'), 1}}));
     EXPECT_EQ(run.chars.count(cp(u'д')), 0u);
+    EXPECT_EQ(run.chars.count(cp(u'с')), 0u);
+    EXPECT_EQ(run.chars.at(cp(u'о')).firstTryRight, 1u);
+    EXPECT_EQ(run.chars.at(cp(u'о')).wrong, 0u);
+    EXPECT_TRUE(run.extra.empty());
 }
 
 TEST(KeyStats, EachStopEndsTheRunAndEachLevelHasItsOwn) {
@@ -134,8 +208,7 @@ TEST(KeyStats, WithRecordingOffNothingIsKeptOnAnyLevel) {
     stats.characterJudged(LevelId::Ru2, cp(u'ф'), false, 5);
     stats.characterJudged(LevelId::Ru2, cp(u'ж'), true, 10);
     stats.targetShown(LevelId::Ru4, u"май"_s, 20);
-    stats.characterTyped(LevelId::Ru4, cp(u'м'));
-    stats.answerDone(LevelId::Ru4);
+    typeAnswer(stats, LevelId::Ru4, {u"м"_s, u"мо"_s, u"м"_s, u"ма"_s, u"май"_s});
     stats.endRun();
     EXPECT_TRUE(stats.runs().empty());
 }

@@ -170,6 +170,33 @@ TEST_F(TextScreen, AFinishedAnswerReachesTheKeyStatisticsLetterByLetter) {
     }
 }
 
+// A wrong letter taken back with Backspace is a wrong key for the letter at
+// its place; the letters before it stay right at the first try.
+TEST_F(TextScreen, AWrongLetterTakenBackIsAWrongKeyForTheLetterAtItsPlace) {
+    open(LevelId::Ru3);
+    nextIndices({30, 10});
+    frame->Command22_Click();
+    ASSERT_EQ(shownTarget(), u"окно"_s);
+    type(u"ож"_s);
+    QTest::keyClick(box(), Qt::Key_Backspace);
+    ASSERT_EQ(box()->text(), u"о"_s);
+    type(u"кно"_s);
+    ASSERT_EQ(count(), 1);
+    frame->Command1_Click();
+
+    ASSERT_FALSE(state.keyStats.runs().empty());
+    const KeyRun& run = state.keyStats.runs().back();
+    const auto tally = [&](char16_t c) { return run.chars.at(toCp1251(QChar(c)).value_or(0)); };
+    EXPECT_EQ(tally(u'к').wrong, 1u);
+    EXPECT_EQ(tally(u'к').firstTryRight, 0u);
+    EXPECT_EQ(tally(u'к').typedInstead,
+              (std::map<std::uint8_t, std::uint32_t>{{toCp1251(QChar(u'ж')).value_or(0), 1}}));
+    EXPECT_EQ(tally(u'о').shown, 2u);
+    EXPECT_EQ(tally(u'о').firstTryRight, 2u);
+    EXPECT_EQ(tally(u'н').firstTryRight, 1u);
+    EXPECT_TRUE(run.extra.empty());
+}
+
 // The box is checked on every change, typed or not, with the level's accepted forms.
 TEST_F(TextScreen, AcceptedFormsOnEachScreen) {
     struct Row {
