@@ -5,6 +5,7 @@
 
 #include "platform/QtTranslations.h"
 #include "platform/RealPorts.h"
+#include "platform/SettingsFiles.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
@@ -57,6 +58,23 @@ template <typename T> void whenShown(std::function<void(T*)> act) {
         }
     });
     poll->start();
+}
+
+// Dialogs that start in `folder`, with settings of their own there: the
+// user's settings are neither read nor changed, and no folder an earlier run
+// left behind moves the dialog while the test picks a file in it.
+QtFileDialogs dialogsIn(const QTemporaryDir& folder) {
+    QtFileDialogs dialogs(SettingsFiles{folder.filePath(u"settings.conf"_s), QString()});
+    dialogs.remember(folder.filePath(u"any"_s));
+    return dialogs;
+}
+
+// The name typed into the dialog's name box, as the student types it; a
+// selectFile() is not taken while that box has the focus.
+void typeFileName(QFileDialog* dialog, const QString& name) {
+    auto* box = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+    ASSERT_NE(box, nullptr);
+    box->setText(name);
 }
 
 class RussianDialogs : public ::testing::Test {
@@ -120,7 +138,8 @@ TEST_F(RussianDialogs, OpenDialog) {
             labels.append(plain(l->text()));
         dialog->reject();
     });
-    EXPECT_FALSE(QtFileDialogs().chooseFileToOpen(nullptr, u"Кроссворды (*.crs)"_s).has_value());
+    const QTemporaryDir dir;
+    EXPECT_FALSE(dialogsIn(dir).chooseFileToOpen(nullptr, u"Кроссворды (*.crs)"_s).has_value());
     EXPECT_TRUE(seen.contains(u"Открыть"_s)) << seen.join(u',').toStdString();
     EXPECT_TRUE(seen.contains(u"Отмена"_s)) << seen.join(u',').toStdString();
     EXPECT_TRUE(labels.contains(u"Имя файла:"_s)) << labels.join(u',').toStdString();
@@ -145,11 +164,11 @@ TEST_F(RussianDialogs, SaveDialogAndItsOverwriteQuestion) {
             questionButtons = buttonTexts(box);
             box->button(QMessageBox::No)->click();
         });
-        dialog->selectFile(existing);
+        typeFileName(dialog, QFileInfo(existing).fileName());
         static_cast<QDialog*>(dialog)->accept(); // answered "Нет": the dialog stays
         dialog->reject();
     });
-    EXPECT_FALSE(QtFileDialogs().chooseFileToSave(nullptr, u"Кроссворды (*.crs)"_s).has_value());
+    EXPECT_FALSE(dialogsIn(dir).chooseFileToSave(nullptr, u"Кроссворды (*.crs)"_s).has_value());
     EXPECT_TRUE(seen.contains(u"Сохранить"_s)) << seen.join(u',').toStdString();
     EXPECT_TRUE(seen.contains(u"Отмена"_s)) << seen.join(u',').toStdString();
     EXPECT_EQ(question, u"школа.crs уже существует.\nЗаменить его?"_s);
@@ -162,14 +181,13 @@ TEST_F(RussianDialogs, SaveDialogSuggestsANameAndAddsItsExtension) {
     QTemporaryDir dir;
     QString suggested;
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
-        dialog->setDirectory(dir.path());
         if (auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s))
             suggested = name->text();
-        dialog->selectFile(u"школа-учёба-лист"_s);
+        typeFileName(dialog, u"школа-учёба-лист"_s);
         static_cast<QDialog*>(dialog)->accept();
     });
     const std::optional<QString> chosen =
-        QtFileDialogs().chooseFileToSave(nullptr, u"файлы PDF (*.pdf)"_s, u"школа.pdf"_s);
+        dialogsIn(dir).chooseFileToSave(nullptr, u"файлы PDF (*.pdf)"_s, u"школа.pdf"_s);
     EXPECT_EQ(suggested, u"школа.pdf"_s);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(QFileInfo(*chosen).fileName(), u"школа-учёба-лист.pdf"_s);
