@@ -44,6 +44,16 @@ QStringList buttonTexts(const QWidget* dialog) {
     return texts;
 }
 
+// Types `name` into a file dialog's file name box, as the student does. (The
+// dialog's own selectFile leaves that box alone while it has the keyboard
+// focus, which it has once the dialog is up on a platform that activates
+// windows.)
+void typeFileName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+}
+
 // Once a modal dialog of type T is up (the one a port's call is waiting in),
 // hands it to `act`, which must close it.
 template <typename T> void whenShown(std::function<void(T*)> act) {
@@ -145,7 +155,7 @@ TEST_F(RussianDialogs, SaveDialogAndItsOverwriteQuestion) {
             questionButtons = buttonTexts(box);
             box->button(QMessageBox::No)->click();
         });
-        dialog->selectFile(existing);
+        typeFileName(dialog, existing);
         static_cast<QDialog*>(dialog)->accept(); // answered "Нет": the dialog stays
         dialog->reject();
     });
@@ -165,7 +175,7 @@ TEST_F(RussianDialogs, SaveDialogSuggestsANameAndAddsItsExtension) {
         dialog->setDirectory(dir.path());
         if (auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s))
             suggested = name->text();
-        dialog->selectFile(u"школа-учёба-лист"_s);
+        typeFileName(dialog, u"школа-учёба-лист"_s);
         static_cast<QDialog*>(dialog)->accept();
     });
     const std::optional<QString> chosen =
