@@ -110,6 +110,7 @@ release_root() {
   done
   mountpoint -q "$root/proc" && umount "$root/proc"
   mountpoint -q "$root/dev/shm" && umount "$root/dev/shm"
+  mountpoint -q "$root" && umount "$root"
   if findmnt -rn -o TARGET | grep -q -F "$root"; then
     echo "check-deb: something is still mounted under $root; not deleting it" >&2
     return 1
@@ -148,6 +149,10 @@ new_root() {
     || { tail -n 20 "$log" >&2; exit 1; }
   printf 'deb %s %s main\ndeb %s %s-updates main\n' "$mirror" "$release" "$mirror" "$release" >"$root/etc/apt/sources.list"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # The system's folder is a mount of its own, so that inside it / is one:
+  # the screen-reader test makes a private process namespace with its own
+  # /proc (unshare --mount-proc), which needs that.
+  mount --bind "$root" "$root"
   mount -t proc proc "$root/proc"
   mkdir -p "$root/dev/shm" && mount -t tmpfs shm "$root/dev/shm"
   chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin apt-get update -qq

@@ -12,8 +12,13 @@ QString dateTimeItem(const QDateTime& when, const QLocale& locale) {
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(u't');
     timeFormat = timeFormat.trimmed();
-    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(when.time(), timeFormat);
+    QString item =
+        locale.toString(when.date(), QLocale::ShortFormat) + u' ' + locale.toString(when.time(), timeFormat);
+    // Newer locale data puts a narrow no-break space before AM and PM, which
+    // the log's code page (Windows-1251) has no letter for: a plain space
+    // stands there, as it always did.
+    item.replace(u'\u202F', u' ').replace(u'\u00A0', u' ');
+    return item;
 }
 
 namespace {

@@ -11,7 +11,8 @@ namespace fingrel::resultslog {
 
 // The date in the locale's short date format followed by its time with seconds:
 // "05.03.2009 14:07:31" under a Russian locale. The date and time are written
-// as they stand, with no time-zone conversion.
+// as they stand, with no time-zone conversion; the spaces in them are plain
+// ones, which the log's code page has.
 QString dateTimeItem(const QDateTime& when, const QLocale& locale);
 
 // The date-time item at the start of a record's first line, in the formats the

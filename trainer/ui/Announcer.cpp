@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 namespace fingrel {
 
 Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {
+#if !FINGREL_ANNOUNCEMENT_EVENT
     for (int i = 0; i < int(voices_.size()); ++i) {
         auto* voice = new QWidget(window);
         voice->setObjectName(u"voice%1"_s.arg(i + 1));
@@ -19,14 +20,18 @@ Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {
         voice->setAttribute(Qt::WA_TransparentForMouseEvents);
         voices_[i] = voice;
     }
+#endif
 }
 
 void Announcer::say(const QString& text) {
     lastSaid_ = text;
     if (!QAccessible::isActive())
         return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if FINGREL_ANNOUNCEMENT_EVENT
     QAccessibleAnnouncementEvent event(window_, text);
+    // Said at once, as a focus change would be: the student has just typed,
+    // and the next target is what they wait for.
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else
     QWidget* voice = voices_[next_];

@@ -14,8 +14,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
+
+// Whether this Qt has the announcement event (6.8 and later).
+#define FINGREL_ANNOUNCEMENT_EVENT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
 class QWidget;
 
@@ -34,8 +38,10 @@ public:
 
 private:
     QWidget* window_;
+#if !FINGREL_ANNOUNCEMENT_EVENT
     std::array<QWidget*, 2> voices_{};
     int next_ = 0;
+#endif
     QString lastSaid_;
 };
 

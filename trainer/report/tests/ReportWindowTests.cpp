@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -200,18 +201,26 @@ TEST_F(Window, SavingSaysWhereTheFileWent) {
 }
 
 TEST_F(Window, TheSizeAndTheFoldersAreThereNextTime) {
+    QSize chosen;
     {
         log(u"pc-01"_s, record(u"21.12.2026 09:00:00"_s, u"Иванов"_s, {ru2(100, 5, 120, 50)}));
         ReportWindow window(settings());
         window.show();
-        window.resize(900, 640);
+        // A size of the teacher's own, between the smallest the window can be
+        // and the screen it is on (a window restored larger than its screen
+        // is made to fit it).
+        const QSize screen = window.screen()->availableGeometry().size();
+        chosen = (window.minimumSizeHint() + screen) / 2;
+        ASSERT_NE(chosen, window.size());
+        window.resize(chosen);
         window.openPaths({path(u"class"_s)});
         QDir().mkpath(path(u"отчёты"_s));
         ASSERT_TRUE(window.saveCsv(path(u"отчёты/a.csv"_s)));
+        ASSERT_EQ(window.size(), chosen);
         window.close();
     }
     ReportWindow again(settings());
-    EXPECT_EQ(again.size(), QSize(900, 640));
+    EXPECT_EQ(again.size(), chosen);
     EXPECT_EQ(again.logsFolder(), path(u"class"_s));
     EXPECT_EQ(again.saveFolder(), path(u"отчёты"_s));
 }

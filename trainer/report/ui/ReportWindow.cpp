@@ -6,6 +6,7 @@
 #include "report/ui/ReportCharts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -125,6 +126,10 @@ ReportWindow::ReportWindow(const QString& settingsFile, QWidget* parent)
         corner->setAccessibleName(u"Выделить все занятия ученика"_s);
     if (auto* more = menuBar()->findChild<QToolButton*>(u"qt_menubar_ext_button"_s))
         more->setAccessibleName(u"Другие меню"_s);
+    // The list a drop-down opens is a list of its own to a screen reader: it
+    // says whose choices it holds.
+    for (QComboBox* box : findChildren<QComboBox*>())
+        box->view()->setAccessibleName(box->accessibleName() + u": варианты"_s);
     rangeChanged();
 }
 

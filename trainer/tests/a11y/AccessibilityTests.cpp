@@ -14,6 +14,7 @@
 #include "tests/support/QtPrinters.h"
 #include "ui/Announcer.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -516,6 +517,20 @@ TEST(ScreenReaderNames, ReportLabelsKeepTheirTextAndEnterOpensAStudent) {
     EXPECT_EQ(spoken(student).name, student->text());
     EXPECT_FALSE(student->text().isEmpty());
     EXPECT_EQ(window.findChild<QComboBox*>(u"student"_s)->currentText(), surname);
+}
+
+// The list a drop-down of the class report opens says whose choices it holds.
+TEST(ScreenReaderNames, TheReportsDropDownListsSayWhoseChoicesTheyHold) {
+    QTemporaryDir config;
+    report::ReportWindow window(config.filePath(u"fingrel-report.conf"_s));
+    const QList<QComboBox*> boxes = window.findChildren<QComboBox*>();
+    ASSERT_GE(boxes.size(), 4);
+    for (QComboBox* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const Spoken list = spoken(box->view());
+        EXPECT_EQ(list.role, QAccessible::List);
+        EXPECT_EQ(list.name, box->accessibleName() + u": варианты"_s);
+    }
 }
 
 } // namespace

@@ -193,7 +193,8 @@ TEST(KeyTable, KeysThatDifferFromTheirNeighbours) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(screenName(row.screen)) + " " + text(row.name));
-        const KeyPlace& key = keyOf(row.screen, QString::fromUtf16(row.name));
+        const QString name = QString::fromUtf16(row.name);
+        const KeyPlace& key = keyOf(row.screen, name);
         EXPECT_EQ(key.caption, QString::fromUtf16(row.caption));
         EXPECT_DOUBLE_EQ(key.column, row.column);
         EXPECT_DOUBLE_EQ(key.row, row.row);
@@ -239,7 +240,8 @@ TEST(KeyTable, FontsOfTheExceptions) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(screenName(row.screen)) + " " + text(row.name));
-        const KeyPlace& key = keyOf(row.screen, QString::fromUtf16(row.name));
+        const QString name = QString::fromUtf16(row.name);
+        const KeyPlace& key = keyOf(row.screen, name);
         EXPECT_EQ(key.font.family, QString::fromUtf16(row.family));
         EXPECT_DOUBLE_EQ(key.font.pointSize, row.points);
         EXPECT_EQ(key.font.bold, row.bold);
@@ -264,7 +266,8 @@ TEST(KeyTable, PicturesByRole) {
         {KeyboardScreen::En1, u"тчк", KeyPicture::None, u"", {}},
     };
     for (const Row& row : rows) {
-        const KeyPlace& key = keyOf(row.screen, QString::fromUtf16(row.name));
+        const QString name = QString::fromUtf16(row.name);
+        const KeyPlace& key = keyOf(row.screen, name);
         EXPECT_EQ(key.picture, row.picture) << text(row.name);
         EXPECT_EQ(keyPictureName(key.picture), QString::fromUtf16(row.resource)) << text(row.name);
         EXPECT_EQ(keyPictureSize(key.picture), row.pixels) << text(row.name);

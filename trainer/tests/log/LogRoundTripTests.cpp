@@ -24,7 +24,7 @@ struct DateFormat {
 const DateFormat kFormats[] = {
     {"Russian", QLocale(QLocale::Russian, QLocale::Russia), u"05.03.2009 14:07:31"_s},
     {"YearFirst", QLocale(QLocale::Swedish, QLocale::Sweden), u"2009-03-05 14:07:31"_s},
-    {"UnitedStates", QLocale(QLocale::English, QLocale::UnitedStates), u"3/5/09 2:07:31\u202FPM"_s},
+    {"UnitedStates", QLocale(QLocale::English, QLocale::UnitedStates), u"3/5/09 2:07:31 PM"_s},
 };
 
 // Every level with numbers of its own, the largest the trainer keeps among them.
@@ -56,10 +56,8 @@ TEST(LogRoundTrip, TheDateFormatsAreTheOnesTheReaderKnows) {
     for (const DateFormat& f : kFormats) {
         SCOPED_TRACE(f.name);
         const QString item = dateTimeItem(QDateTime(QDate(2009, 3, 5), QTime(14, 7, 31)), f.locale);
-        // The space before PM may be any of the spaces a locale uses there.
-        QString plain = item;
-        plain.replace(u'\u00A0', u'\u202F').replace(u"1 PM"_s, u"1\u202FPM"_s);
-        EXPECT_EQ(plain, f.written);
+        // A plain space before PM, whichever space the locale's data has there.
+        EXPECT_EQ(item, f.written);
         QDateTime when;
         EXPECT_EQ(readDateTimeItem(item + u"Кот"_s, &when), item.size());
         EXPECT_EQ(when, QDateTime(QDate(2009, 3, 5), QTime(14, 7, 31), Qt::UTC));
