@@ -19,12 +19,14 @@ struct DateFormat {
     QString written; // how 5 March 2009, 14:07:31 is written under it
 };
 
-// The reader names these three; a locale whose formats drift away from them
-// shows here first.
+// The reader names these; a locale whose formats drift away from them shows
+// here first. A computer with no locale set up (LANG=C, C.UTF-8) writes the
+// month's English short name.
 const DateFormat kFormats[] = {
     {"Russian", QLocale(QLocale::Russian, QLocale::Russia), u"05.03.2009 14:07:31"_s},
     {"YearFirst", QLocale(QLocale::Swedish, QLocale::Sweden), u"2009-03-05 14:07:31"_s},
     {"UnitedStates", QLocale(QLocale::English, QLocale::UnitedStates), u"3/5/09 2:07:31 PM"_s},
+    {"NoLocale", QLocale::c(), u"5 Mar 2009 14:07:31"_s},
 };
 
 // Every level with numbers of its own, the largest the trainer keeps among them.
