@@ -69,11 +69,15 @@ UPDATED = re.compile(r"^обновлено \d\d:\d\d:\d\d$")
 
 
 class Focus:
-    """The objects the programs report the focus on, in order: (name, description)."""
+    """What the programs tell a screen reader, in order: the (name, description)
+    of each object they report the focus on, and each text they announce."""
 
     def __init__(self):
         self.reports = collections.deque()
         pyatspi.Registry.registerEventListener(self._focused, "object:state-changed:focused")
+        # Where Qt has the announcement event (6.8 and later) the targets come
+        # as announcements, with the text in the event.
+        pyatspi.Registry.registerEventListener(self._announced, "object:announcement")
 
     def _focused(self, event):
         if not event.detail1:
@@ -82,6 +86,10 @@ class Focus:
             self.reports.append((event.source.name or "", event.source.description or ""))
         except Exception:  # an object that went away
             pass
+
+    def _announced(self, event):
+        if isinstance(event.any_data, str):
+            self.reports.append((event.any_data, ""))
 
     def next(self, end):
         context = GLib.MainContext.default()
