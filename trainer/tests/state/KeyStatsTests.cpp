@@ -233,6 +233,12 @@ TEST(KeyStats, ASymbolLeftOnTheScreenAtTheEndIsNotSeen) {
         stats.targetShown(LevelId::Ru2, u"ы"_s, 100);
         for (std::uint8_t key : c.wrongKeys)
             stats.characterJudged(LevelId::Ru2, key, false, 150);
+        // The session ends here, in the middle of the drill: its record sees
+        // the run as if it had ended, and the run itself goes on.
+        const std::vector<KeyRun> ended = stats.endedRuns();
+        ASSERT_EQ(ended.size(), 1u);
+        EXPECT_EQ(ended[0].chars.at(cp(u'ы')).shown, c.seen);
+        EXPECT_EQ(stats.runs()[0].chars.at(cp(u'ы')).shown, 1u);
         stats.endRun();
         ASSERT_EQ(stats.runs().size(), 1u);
         const KeyRun& run = stats.runs()[0];
