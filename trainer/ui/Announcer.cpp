@@ -28,7 +28,14 @@ void Announcer::say(const QString& text) {
     if (!QAccessible::isActive())
         return;
 #if FINGREL_ANNOUNCEMENT_EVENT
-    QAccessibleAnnouncementEvent event(window_, text);
+    // The announcement comes from the control that has the focus, where the
+    // student types. Orca (48) drops an event that follows another of its
+    // kind from the same program within a tenth of a second, unless it comes
+    // from the focused object (or from a few roles the drill window is not
+    // one of); a new target follows the right key at once, so a student who
+    // types quickly heard two targets and then none.
+    QWidget* focused = window_->focusWidget();
+    QAccessibleAnnouncementEvent event(focused ? focused : window_, text);
     // Said at once, as a focus change would be: the student has just typed,
     // and the next target is what they wait for.
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
