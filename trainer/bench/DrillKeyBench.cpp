@@ -135,26 +135,41 @@ bool printSummary(const Run& run, long events, long countedRight, long countedWr
     return allCounted;
 }
 
+// The Рус2 screen with a plan long enough for any run, Пуск pressed; the key
+// statistics recording or not.
+struct Ru2Screen {
+    Ru2Screen(Ports& ports, bool record)
+        : symbol(new SymbolDrill(LevelId::Ru2)), frame(LevelId::Ru2, std::unique_ptr<SymbolDrill>(symbol),
+                                                       preparedState(state, record), ports, navigator) {
+        frame.activate();
+        frame.Command22_Click();
+    }
+    static TrainerState& preparedState(TrainerState& state, bool record) {
+        state.keyStats.setRecording(record);
+        state.level(LevelId::Ru2).plannedMinutes = 546;
+        return state;
+    }
+
+    TrainerState state;
+    testing::NullNavigator navigator;
+    SymbolDrill* symbol; // owned by the frame
+    DrillFrame frame;
+};
+
 // One round of the cost of the key record: a fresh Рус2 screen and state,
 // `events` keys, the key statistics recording or not. The seconds it took, or
 // a negative number when a recording round did not record every key.
 double timedRound(Ports& ports, FakePorts& fakes, bool record, long events) {
-    TrainerState state;
-    state.keyStats.setRecording(record);
-    state.level(LevelId::Ru2).plannedMinutes = 546;
-    testing::NullNavigator navigator;
-    auto drill = std::make_unique<SymbolDrill>(LevelId::Ru2);
-    SymbolDrill* symbol = drill.get();
-    DrillFrame frame(LevelId::Ru2, std::move(drill), state, ports, navigator);
-    frame.activate();
-    frame.Command22_Click();
+    Ru2Screen screen(ports, record);
+    TrainerState& state = screen.state;
+    DrillFrame& frame = screen.frame;
     LevelStats& stats = state.level(LevelId::Ru2);
     auto takeCounts = [&] {
         stats.count = 0;
         stats.errors = 0;
         fakes.sound.cues.clear();
     };
-    const Run run = typeKeys(frame, *symbol, events, takeCounts, false);
+    const Run run = typeKeys(frame, *screen.symbol, events, takeCounts, false);
     long right = 0;
     long wrong = 0;
     for (const KeyRun& keyRun : state.keyStats.runs())
@@ -247,14 +262,9 @@ int main(int argc, char** argv) {
     Ports ports = bench::portsWith(fakes, sound.get(), random);
     if (recordCost)
         return keyRecordCost(ports, fakes, events);
-    TrainerState state;
-    state.level(LevelId::Ru2).plannedMinutes = 546;
-    testing::NullNavigator navigator;
-    auto drill = std::make_unique<SymbolDrill>(LevelId::Ru2);
-    SymbolDrill* symbol = drill.get();
-    DrillFrame frame(LevelId::Ru2, std::move(drill), state, ports, navigator);
-    frame.activate();
-    frame.Command22_Click();
+    Ru2Screen screen(ports, true);
+    TrainerState& state = screen.state;
+    DrillFrame& frame = screen.frame;
     if (sound && !sound->player().waitIdle(std::chrono::seconds(10))) {
         std::fprintf(stderr, "drill_key_bench: the activation cue did not finish\n");
         return 2;
@@ -276,7 +286,7 @@ int main(int argc, char** argv) {
                 realSound ? "the real port on a private PulseAudio (null sink)" : "the silent fake");
     std::printf("%10s %10s %12s %10s\n", "keys", "time, s", "keys/s", "VmRSS, KiB");
     std::printf("%10d %10s %12s %10ld\n", 0, "-", "-", soak::currentRssKiB().value_or(0));
-    const Run run = typeKeys(frame, *symbol, events, takeCounts);
+    const Run run = typeKeys(frame, *screen.symbol, events, takeCounts);
     takeCounts();
     const bool allCounted =
         printSummary(run, events, countedRight, countedWrong, soak::currentRssKiB().value_or(0));
