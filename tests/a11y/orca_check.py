@@ -22,7 +22,12 @@ afresh in a private HOME and driven by its steps:
                             ("{file:KEY}" is a --file path);
     ("targets", COUNT)      the drill: COUNT times, hear the new target said on
                             its own and type it; then hear one more, which
-                            comes only when the last was typed right.
+                            comes only when the last was typed right;
+    ("settle",)             wait until Orca has done all it does for the last
+                            key, as a student hears the end of what it says
+                            before the next key.
+Before a program is started Orca is given the time to forget the objects it
+found gone (see Orca.forget_dead).
 Exit code 0 when every row passes, 1 otherwise; a failing row prints what Orca
 said last.
 """
@@ -79,10 +84,20 @@ class Orca:
     """Orca with its debug log read line by line; what it sent to speech."""
 
     SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{'.*)?$")
+    # Orca 48 keeps the objects it found gone by their Python hash, which is
+    # their address, and forgets them only when it clears that store, once a
+    # minute or on a children-changed event of the program it is in. An object
+    # of a program started meanwhile can land at such an address; Orca then
+    # takes it for gone and ignores all its events, its first focus among them.
+    FOUND_DEAD = "AXObject: Adding to known dead objects"
+    FORGOT_DEAD = "AXObject: Clearing local cache"
 
     def __init__(self, log_path):
         self.heard = queue.Queue()
         self.recent = []
+        self.state = threading.Condition()
+        self.last_line = time.monotonic()
+        self.dead_known = False
         self.log = open(log_path, "w", encoding="utf-8")
         pipe = os.environ["ORCA_DEBUG_PIPE"]
         self.process = subprocess.Popen(
@@ -97,6 +112,13 @@ class Orca:
         with open(pipe, encoding="utf-8", errors="replace") as lines:
             for line in lines:
                 self.log.write(line)
+                with self.state:
+                    self.last_line = time.monotonic()
+                    if self.FOUND_DEAD in line:
+                        self.dead_known = True
+                    elif self.FORGOT_DEAD in line:
+                        self.dead_known = False
+                    self.state.notify_all()
                 found = self.SPEECH.search(line)
                 if found:
                     self.heard.put(found.group(1))
@@ -127,6 +149,31 @@ class Orca:
                 return said
             if without and without in said:
                 raise Failure("Orca said %r before %r" % (said, wanted))
+
+    def settle(self, quiet=0.5, timeout=TIMEOUT):
+        """Waits until Orca has written nothing for quiet seconds: it has
+        handled every event it was sent and said all it had to."""
+        end = time.monotonic() + timeout
+        with self.state:
+            while True:
+                now = time.monotonic()
+                if now - self.last_line >= quiet:
+                    return
+                if now >= end:
+                    raise Failure("Orca did not settle in %d s" % timeout)
+                self.state.wait(min(quiet - (now - self.last_line), end - now))
+
+    def forget_dead(self, timeout=90.0):
+        """Waits until Orca holds no object for gone, so that none of the next
+        program's objects is taken for one (an Orca without that store never
+        reports one)."""
+        end = time.monotonic() + timeout
+        with self.state:
+            while self.dead_known:
+                left = end - time.monotonic()
+                if left <= 0:
+                    raise Failure("Orca did not forget the objects it found gone in %d s" % timeout)
+                self.state.wait(left)
 
     def drain(self):
         """What was said since the last look, without waiting."""
@@ -243,6 +290,8 @@ def run_steps(orca, steps, expand, pid):
             box.setTextContents(expand(step[1]))
         elif kind == "targets":
             type_targets(orca, step[1])
+        elif kind == "settle":
+            orca.settle()
         else:
             raise Failure("unknown step " + repr(step))
 
@@ -264,6 +313,10 @@ CROSSWORD_SAMPLE = [
     # The questions are read line by line with the arrows.
     ("keys", "Tab"),
     ("hear", "Вопросы кроссворда"),
+    # Orca 48 notes where the caret is once it has told the focus, and a caret
+    # move to the place noted is not read: lines walked before then are never
+    # read. A student hears the box out before the arrows.
+    ("settle",),
     ("keys", "Down", "Down", "Down"),
     ("hear", "1. Ею пишут синими чернилами."),
     # At the very end of the text Orca reads the line as blank; one line up
@@ -335,6 +388,9 @@ def run_row(orca, row, programs, files):
             text = text.replace("{file:%s}" % key, path)
         return text
 
+    # The last program has gone: Orca has seen it go, and forgotten its objects.
+    orca.settle()
+    orca.forget_dead()
     orca.drain()
     process = subprocess.Popen([programs[row["program"]]], env=env, cwd=home)
     try:
