@@ -14,12 +14,14 @@
 #include <QInputDialog>
 #include <QProcess>
 #include <QScreen>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 using namespace crossword;
 using namespace crossword::testing;
@@ -50,7 +52,7 @@ public:
             why = u"openbox did not start: "_s + process_.errorString();
             return false;
         }
-        if (!QTest::qWaitFor([&] { return QFile::exists(ready); }, kWaitMs)) {
+        if (!QTest::qWaitFor([&] { return QFile::exists(ready) && announced(); }, kWaitMs)) {
             why = u"openbox did not get ready: "_s + QString::fromLocal8Bit(process_.readAllStandardError());
             return false;
         }
@@ -66,6 +68,14 @@ public:
     }
 
 private:
+    // A window manager announces itself with _NET_SUPPORTING_WM_CHECK on the
+    // root window once it manages the windows.
+    static bool announced() {
+        QProcess xprop;
+        xprop.start(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s});
+        return xprop.waitForFinished(kWaitMs) && xprop.readAllStandardOutput().contains("window id");
+    }
+
     QTemporaryDir dir_;
     QProcess process_;
 };
@@ -190,11 +200,38 @@ INSTANTIATE_TEST_SUITE_P(Crossword, WindowsOnScreen, ::testing::Values(false, tr
 
 namespace {
 
+// The frame the window manager put around a window, from the extents it
+// sets on the window (_NET_FRAME_EXTENTS: left, right, top, bottom); null when
+// it has set none. Qt's frameGeometry() is its own copy of them, which on a
+// busy machine may be left without the frame.
+std::optional<QRect> managerFrame(const QWidget* window) {
+    QProcess xprop;
+    xprop.start(u"xprop"_s, {u"-id"_s, QString::number(window->winId()), u"_NET_FRAME_EXTENTS"_s});
+    if (!xprop.waitForFinished(kWaitMs))
+        return std::nullopt;
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    const qsizetype equals = out.indexOf(u'=');
+    const QStringList parts = equals < 0 ? QStringList() : out.mid(equals + 1).split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    int e[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        e[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return window->geometry().adjusted(-e[0], -e[2], e[1], e[3]);
+}
+
 // How many columns of a window's title bar, as the window manager drew it,
 // hold anything but the bar's own background: the icon, the title's letters,
 // the buttons. A title cut short with "..." leaves fewer.
 int titleBarInkColumns(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
+    const std::optional<QRect> managed = managerFrame(window);
+    if (!managed)
+        return -1;
+    const QRect frame = *managed;
     const int barHeight = window->geometry().top() - frame.top();
     if (barHeight <= 0)
         return -1;
@@ -253,13 +290,17 @@ protected:
         program.openEditor();
         editor = program.editor();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->frameGeometry() != editor->geometry(); }, kWaitMs))
+            << "openbox put no frame around the editor";
     }
 
     // Under its title bar, active, and no longer moving: a busy window
     // manager sends the frame's extents some time after the window is up.
     static bool settled(QWidget* window) {
-        auto hasTitleBar = [window] {
-            return window->geometry().top() - window->frameGeometry().top() >= 10;
+        auto frameOf = [window] { return managerFrame(window).value_or(QRect()); };
+        auto hasTitleBar = [&] {
+            const QRect frame = frameOf();
+            return !frame.isNull() && window->geometry().top() - frame.top() >= 10;
         };
         if (!QTest::qWaitForWindowExposed(window, kWaitMs))
             return false;
@@ -271,7 +312,7 @@ protected:
         int unchanged = 0;
         const bool still = QTest::qWaitFor(
             [&] {
-                const QRect now = window->frameGeometry();
+                const QRect now = frameOf();
                 // The window manager draws an inactive title in other colours.
                 unchanged = now == last && hasTitleBar() && window->isActiveWindow() ? unchanged + 1 : 0;
                 last = now;
@@ -279,8 +320,9 @@ protected:
             },
             kWaitMs);
         if (!still)
-            ADD_FAILURE() << "window at " << window->geometry().y() << " in a frame at "
-                          << window->frameGeometry().y() << ", active " << window->isActiveWindow();
+            ADD_FAILURE() << "window at " << window->geometry().y() << " in a frame at " << frameOf().y()
+                          << " (Qt: " << window->frameGeometry().y() << "), active "
+                          << window->isActiveWindow();
         return still;
     }
 
@@ -320,9 +362,9 @@ TEST_F(PasswordBoxUnderOpenbox, ShowsItsWholeTitle) {
             if (settled(box)) {
                 shown = settledInkColumns(box);
                 QDir().mkpath(QStringLiteral(CROSSWORD_SHOTS_DIR));
+                const QRect frame = managerFrame(box).value_or(box->frameGeometry());
                 QGuiApplication::primaryScreen()
-                    ->grabWindow(0, box->frameGeometry().x(), box->frameGeometry().y(),
-                                 box->frameGeometry().width(), box->frameGeometry().height())
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                     .save(QStringLiteral(CROSSWORD_SHOTS_DIR "/password-box.png"));
             }
             box->reject();
