@@ -149,10 +149,17 @@ TEST(ResultsLogFaults, FallbacksOutlastAReboot) {
         documents = QDir::homePath();
     EXPECT_EQ(paths[2], QDir(documents).filePath(u"Трен.txt"_s));
     const QString temp = QDir::tempPath() + u'/';
+    auto temporary = [&](const QString& p) {
+        return p.startsWith(temp) || p.startsWith(u"/tmp/"_s) || p.startsWith(u"/var/tmp/"_s);
+    };
+    // A package build gives the tests a home inside its build folder, which
+    // may itself be a temporary one: then every place under it is too.
+    const bool homeIsTemporary = temporary(QDir::homePath() + u'/');
     for (const QString& p : paths) {
         EXPECT_TRUE(p.endsWith(u"/Трен.txt"_s)) << p.toStdString();
-        EXPECT_FALSE(p.startsWith(temp)) << p.toStdString() << " is wiped at reboot";
-        EXPECT_FALSE(p.startsWith(u"/tmp/"_s) || p.startsWith(u"/var/tmp/"_s)) << p.toStdString();
+        if (!homeIsTemporary) {
+            EXPECT_FALSE(temporary(p)) << p.toStdString() << " is wiped at reboot";
+        }
     }
     EXPECT_FALSE(paths[0].startsWith(documents + u'/')) << paths[0].toStdString();
     EXPECT_FALSE(paths[1].startsWith(documents + u'/')) << paths[1].toStdString();
