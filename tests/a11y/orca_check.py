@@ -211,8 +211,10 @@ def children(acc):
         return []
 
 
-def focused_text(pid):
-    """The editable text that has the focus in the program's windows."""
+def program_objects(pid, wanted, showing=True):
+    """The objects of the program's windows that wanted(object) accepts; with
+    showing, only those on the screen."""
+    found = []
     for app in children(pyatspi.Registry.getDesktop(0)):
         try:
             if app is None or app.get_process_id() != pid:
@@ -225,11 +227,24 @@ def focused_text(pid):
             if node is None:
                 continue
             try:
-                if node.getState().contains(pyatspi.STATE_FOCUSED):
-                    return node.queryEditableText()
+                if showing and not node.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                if wanted(node):
+                    found.append(node)
             except Exception:
-                pass
+                continue
             stack.extend(children(node))
+    return found
+
+
+def focused_text(pid):
+    """The editable text that has the focus in the program's windows."""
+    focused = program_objects(pid, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED), showing=False)
+    for node in focused:
+        try:
+            return node.queryEditableText()
+        except Exception:
+            pass
     return None
 
 

@@ -41,7 +41,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from orca_check import MARK_NAMES, RUSSIAN_MARKS, Failure, children, key_of, press
+from orca_check import MARK_NAMES, RUSSIAN_MARKS, Failure, children, key_of, press, program_objects
 
 TIMEOUT = 30.0
 SURNAME = "Петрова"
@@ -113,8 +113,8 @@ class Focus:
                     return report
                 continue
             if pid is not None:
-                focused = find(pid, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED)
-                               and text in (node.name or "") + "\n" + (node.description or ""))
+                focused = program_objects(pid, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED)
+                                          and text in (node.name or "") + "\n" + (node.description or ""))
                 if focused:
                     return focused[0].name, focused[0].description
             if time.monotonic() >= end:
@@ -150,31 +150,6 @@ def keys(*names):
         press(*key_of(name))
 
 
-def find(pid, wanted):
-    """The showing objects of the program's windows that wanted(object) accepts."""
-    found = []
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        try:
-            if app is None or app.get_process_id() != pid:
-                continue
-        except Exception:
-            continue
-        stack = children(app)
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            try:
-                if not node.getState().contains(pyatspi.STATE_SHOWING):
-                    continue
-                if wanted(node):
-                    found.append(node)
-            except Exception:
-                continue
-            stack.extend(children(node))
-    return found
-
-
 def wait_for(what, probe, timeout=TIMEOUT):
     """Runs probe until it gives something true; returns that."""
     end = time.monotonic() + timeout
@@ -193,7 +168,7 @@ def press_button(pid, name):
     def button(node):
         return node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name
 
-    wait_for("the button " + name, lambda: find(pid, button))[0].queryAction().doAction(0)
+    wait_for("the button " + name, lambda: program_objects(pid, button))[0].queryAction().doAction(0)
 
 
 def screen_pixels():
@@ -424,7 +399,7 @@ def keyboard_keys(pid):
     def keyboard(node):
         return node.name == "Русская раскладка, ученик" and node.childCount > 30
 
-    view = wait_for("the student's Russian keyboard", lambda: find(pid, keyboard))[0]
+    view = wait_for("the student's Russian keyboard", lambda: program_objects(pid, keyboard))[0]
     found = {}
     for key in children(view):
         name = "" if key is None else key.name
@@ -458,7 +433,8 @@ def check_keyboard(pid, summed, shots, label):
 
 
 def updated_line(pid):
-    lines = find(pid, lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("обновлено"))
+    lines = program_objects(
+        pid, lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("обновлено"))
     return lines[0].name if lines else ""
 
 
@@ -466,7 +442,7 @@ def open_keys_page(pid):
     def tab(node):
         return node.getRole() == pyatspi.ROLE_PAGE_TAB and node.name == "Клавиши"
 
-    wait_for("the tab Клавиши", lambda: find(pid, tab))[0].queryAction().doAction(0)
+    wait_for("the tab Клавиши", lambda: program_objects(pid, tab))[0].queryAction().doAction(0)
 
 
 def append_record(path, record, char, seen):
